@@ -1,5 +1,7 @@
 """Runs the asset cooker as the build does, on a few tiny sources."""
 
+import json
+import math
 import os
 import shutil
 import struct
@@ -7,9 +9,12 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from array import array
 from pathlib import Path
 
-COOK = Path(__file__).resolve().parents[2] / "tools/cook/cook.py"
+ROOT = Path(__file__).resolve().parents[2]
+COOK = ROOT / "tools/cook/cook.py"
+RATE = 44100
 
 
 def svg(attributes, body=""):
@@ -25,6 +30,14 @@ def sheet(paint="red", leaf="green", more=""):
         <symbol id="apple" viewBox="-8 -8 16 16" data-scale="2"><use href="#_ball"/></symbol>
         <symbol id="leaf" viewBox="0 0 8 4" data-border="1 2 3 1"><circle r="4" fill="{leaf}"/></symbol>{more}""",
     )
+
+
+def tune(bars):
+    return f"X:1\nM:2/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 11\n{bars}\n"
+
+
+def decibels(samples):
+    return 10 * math.log10(sum(sample * sample for sample in samples) / len(samples) + 1e-12)
 
 
 class CookCase(unittest.TestCase):
@@ -109,6 +122,13 @@ class BuildTest(CookCase):
             "sprites/twins.svg": sheet(more='<symbol id="leaf" viewBox="0 0 1 1"/>'),
             "sprites/vast.svg": svg('viewBox="0 0 900000 900000"'),
             "data/comma.json": "[1,]",
+            "audio/long_bar.abc": tune("cd | efg | cd |"),
+            "audio/uneven.abc": tune("V:1\ncd | ef |\nV:2\nC2 |"),
+            "audio/part.sox": "[a]\n0 0 use _missing",
+            "audio/effect.sox": "[b]\n0 0 synth 0.1 sine 440 | sparkle",
+            "audio/syllable.sox": "[c]\n0 0 voice x4:100",
+            "audio/empty.sox": "[d]",
+            "audio/same_name.sox": "[d]\n0 0 synth 0.1 sine 440",
         }
         self.write(bad | {"data/good.json": "[1]"})
         for _ in range(2):
@@ -136,6 +156,54 @@ class BuildTest(CookCase):
         said = [process.communicate()[0] for process in processes]
         self.assertEqual([process.returncode for process in processes], [0, 0, 0], said)
         self.assertEqual(sum("written" in text for text in said), 1, said)
+
+
+class AudioTest(CookCase):
+    def listen(self, name):
+        command = ["sox", self.out / f"audio/{name}.ogg", "--type", "f32", "-", "remix", "1"]
+        return array("f", subprocess.run(command, capture_output=True, check=True).stdout)
+
+    def test_effects_are_trimmed_click_free_and_equally_loud(self):
+        self.write({"audio/fx/all.sox": """
+            [_tone]
+            0 0 synth 0.3 sine 440
+            [late]
+            0.5 -30 use _tone | pad 0 1
+            [cut]
+            length 0.3
+            0 0 notes flute 500 c4
+            [chirp]
+            0 0 voice u0a7:300"""})
+        clips = {name for name in self.cook() if name.startswith("audio/")}
+        self.assertEqual(clips, {"audio/fx/late.ogg", "audio/fx/cut.ogg", "audio/fx/chirp.ogg"})
+        for name in "late", "cut", "chirp":
+            with self.subTest(name):
+                sound = self.listen("fx/" + name)
+                self.assertAlmostEqual(len(sound) / RATE, 0.3, delta=0.03)
+                self.assertLess(max(abs(sound[0]), abs(sound[-1])), 0.02)
+                loudest = max(decibels(sound[i : i + RATE // 10]) for i in range(0, RATE // 5, 500))
+                self.assertAlmostEqual(loudest, -11, delta=1)
+
+    def test_a_tune_lasts_exactly_its_bars_and_its_end_rings_into_its_start(self):
+        drums = "%%MIDI drum dz 76 90\n%%MIDI drumon\nz2 | z2 |"
+        self.write({"audio/late.abc": tune("z2 | z z/c/ |"), "audio/drums.abc": tune(drums)})
+        self.cook()
+        sound = self.listen("late")
+        self.assertEqual(len(sound), 2 * RATE)
+        self.assertAlmostEqual(decibels(sound[:1000]), decibels(sound[-1000:]), delta=4)
+        self.assertGreater(decibels(self.listen("drums")), -40)
+
+    def test_every_clip_of_the_sound_sets_has_a_source(self):
+        sys.path.insert(0, str(COOK.parent))
+        from cooker.rules import find_sources
+
+        sources = [source for source in find_sources(ROOT / "assets") if source.name.endswith((".abc", ".sox"))]
+        made = {product.path for source in sources for product in source.plan()}
+        sets = (ROOT / "assets/data/Audio Scriptable Objects").rglob("*.json")
+        lists = [entries for path in sets for entries in json.loads(path.read_text()).values()]
+        named = {f"audio/{entry['clip']}.ogg" for entries in lists for entry in entries}
+        self.assertTrue(named)
+        self.assertEqual(named - made, set())
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@ from pathlib import Path
 from typing import Callable
 
 from . import sprites
+from .audio import music, recipes
 from .product import CookError, verbatim
 
 FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
@@ -41,6 +42,8 @@ def _by_stem(plan):
 # By top folder and extension; None stands for any extension. Other files are not assets.
 RULES = {
     ("sprites", ".svg"): _by_stem(sprites.plan),
+    ("audio", ".abc"): _by_stem(music.plan),
+    ("audio", ".sox"): _by_stem(recipes.plan),
     ("models", ".glb"): _copy,
     ("data", ".json"): _checked_json,
     ("shaders", None): _copy,
