@@ -1,0 +1,150 @@
+"""The bedroom. `General` and `InBed` are its two views; the bed and the lamp, under `Shared`, are in both."""
+
+from kit import *
+
+import _bedroom_furniture as furniture
+import _bedroom_toys as toys
+from _bedroom_furniture import MILK, arch
+
+BACK = 44
+DADO = 15
+BED = (19.2, BACK - furniture.BED_LENGTH - 0.8, 0)
+BEDSIDE = (1.6, BACK - 7.5, 0)
+RUG = (0, -2.5, 0.02)
+
+model = Model()
+general, in_bed, shared = (model.add(name) for name in ("General", "InBed", "Shared"))
+
+
+def pattern(name, sprite):
+    return Material(name, texture=f"rooms/bedroom_patterns/{sprite}")
+
+
+def painted(name, sprite, **keys):
+    return Material(name, texture=f"rooms/bedroom_pictures/{sprite}", **keys)
+
+
+def upright(xs, zs, y=BACK):
+    return loft([[(x, y, z) for x in xs] for z in zs], closed=False)
+
+
+def wall(xs, top):
+    return upright(xs, [*np.arange(DADO, 54, 2.6), top]).uv_planar("xz", tile=21)
+
+
+def floor(xs, ys):
+    return loft([[(x, y, 0) for x in xs] for y in ys], closed=False).uv_planar("xy", tile=26)
+
+
+def panelling(left, right):
+    """Grooved boards between the skirting and the dado rail."""
+    edges = np.arange(left, right + 1, 4)
+    boards = [upright((x, x + 0.35, x + 3.65, x + 4), (2, 8, DADO), BACK - 0.3).paint(lambda p: "ffd9e4" if 0.1 < p[0] - x < 3.9 else "f5aec6")
+              for x in edges[:-1]]
+    rails = [loft([[(x, BACK - out, z + rise) for x in edges] for out, rise in section], closed=False).paint(MILK)
+             for z, section in ((0, ((1.2, 0), (1.2, 2.4), (0.3, 3.2))), (DADO, ((0.3, -0.9), (1.2, -0.4), (1.2, 0.4), (0, 0.9))))]
+    return join(boards, rails)
+
+
+def window_frame(outline, thickness):
+    return tube([(x, -0.4, z) for x, z in outline], thickness, 6, closed=True).paint(MILK)
+
+
+def day_window():
+    outline = np.array(arch(15, 19, 7.5))
+    frame = window_frame(rounded(outline, amount=0.1), 0.85)
+    bars = tube([(0, -0.5, z) for z in (0, 3, 16, 19)], 0.35, 6) + tube([(x, -0.5, 8.5) for x in (-7, -4, 4, 7)], 0.35, 6)
+    sill = box((19, 3.4, 1.3), 0.55).move(0, -1.3, -0.4)
+    rows = [[(10.4 - width * (1 - t), -1.9 + 0.55 * math.cos(t * 5 * math.pi), z) for t in np.linspace(0, 1, 11)]
+            for z, width in spline([(-2, 3.2), (2, 2.8), (5, 1.7), (10, 3.4), (16, 5.2), (21, 6)], 2)]
+    curtain = loft(rows, closed=False).gradient("ffdc7a", "fff0b8") + ellipsoid((1.3, 1.1, 0.55), 8, 4).paint(PINK).move(9.6, -2, 5)
+    rod = tube([(x, -2.2, 21) for x in (-11, -9, 9, 11)], 0.5, 6).paint(MILK) + furniture.knob(1, PINK).move(11.4, -2.2, 21).mirrored()
+    view = flat(outline).move(y=-0.15).material(painted("DayView", "view_day", unlit=True))
+    return join(frame, (bars + sill).paint(MILK), curtain.mirrored(), rod, view)
+
+
+def night_window():
+    view = flat(circle(6.6, 28)).move(y=-0.15).material(painted("NightView", "view_night", unlit=True))
+    return window_frame(circle(6.8, 28), 0.9) + view
+
+
+def glow_stars():
+    """Stickers on the wall and their haloes, all unlit, so that they shine when the light is dimmed."""
+    places = [(12.5, 33, 1.2), (17, 37.5, 1.8), (22.5, 33, 1.3), (27.5, 37, 1.6), (11.5, 42, 1.3), (22, 43, 1.1), (31.5, 30, 1.2),
+              (-6, 25, 1.1), (-10, 31, 1.5), (-9, 41, 1.2), (35, 40, 1.4), (16, 48, 1.5), (28, 48, 1.2), (3, 47, 1.2), (37, 23, 1.3)]
+    stars = [flat(star(size)).turn(y=x * 9).move(x, BACK - 0.3, z) for x, z, size in places]
+    haloes = [plane(size * 5, size * 5).turn(x=90).move(x, BACK - 0.15, z) for x, z, size in places]
+    return join(stars), join(haloes)
+
+
+def cloud_rug_outline():
+    return polar(lambda a: 0.86 + 0.14 * abs(math.cos(a * 5.5)) ** 0.7, 66)
+
+
+wallpaper, boards = pattern("Wall", "wall_clouds"), pattern("Floor", "floor_boards")
+across = [-60, -52, *np.arange(-45, 46, 3), 52, 60]
+room = [
+    model.add("Wall", wall(across, 82), wallpaper, parent=general),
+    model.add("Floor", floor(across, [-80, -50, *np.arange(-37, BACK + 1, 3)]), boards, parent=general),
+    model.add("Picture", furniture.picture(), painted("Picture", "picture_whale"), (19.4, BACK, 36.6), parent=general),
+    model.add("Comoda", furniture.wardrobe(), Material("Comoda"), (-18.6, BACK - 6.4, 0), parent=general),
+    model.add("Osito", toys.teddy(), Material("Osito", outline=0.1, outlineColor="8a5648"), (-15.6, 5, 0.3), (0, 0, 14), parent=general),
+    model.add("PencilCase", toys.pencil_case(), Material("PencilCase"), (-5.5, -25, 0), (0, 0, 10), parent=general),
+    model.add("Clutter", [
+        panelling(-60, 60),
+        day_window().move(0, BACK, 28),
+        [toys.star_garland(30, 4.5, 5).move(x, BACK - 1, 60) for x in (-30, 0, 30)],
+        toys.bookcase().move(-37.5, BACK - 4.6, 0),
+        toys.play_tent().turn(z=-20).move(42, 33, 0),
+        toys.ring_tower().move(-27, 12, 0),
+        toys.blocks().turn(z=10).move(-21, -19, 0),
+        toys.train().turn(z=16).move(17, -24, 0),
+    ], parent=general),
+]
+model.add("Drawing", plane(9, 9).turn(z=-14), painted("Drawing", "drawing"), (3.5, -28, 0.1), parent=general)
+
+bed = model.add("Bed", [furniture.bed(), furniture.turned_down_sheet()], Material("Bed"), BED, parent=shared)
+model.add("Quilt", furniture.quilt(), pattern("Quilt", "quilt_patchwork"), parent=bed)
+bedside = model.add("Nightstand", [furniture.nightstand(), furniture.lamp_base().move(z=9.1)], at=BEDSIDE, parent=shared)
+lamp = model.add("Lamp", furniture.lamp_shade(), Material("Lamp", unlit=True), np.add(BEDSIDE, (0, 0, 9.1)), parent=shared)
+
+rugs = [polar(lambda a: 0.95 + 0.05 * abs(math.cos(a * 10)), 80), cloud_rug_outline(), heart(1, 48),
+        rounded(star(1, inner=0.62), 2), flower(1, 8, 0.24, 8)]
+model.add("Rug", furniture.rug(rugs[0]), painted("Rug", "rug_rings"), RUG, parent=general)
+for number, outline in enumerate(rugs[1:], 2):
+    model.mesh(f"Rug{number}", furniture.rug(outline), model["Rug"].shape.materials[0])
+
+beside_bed = [-30, *np.arange(-15, 44, 2.4), 56]
+close_up = [
+    model.add("InBedWall", wall(beside_bed, 70), wallpaper, parent=in_bed),
+    model.add("InBedFloor", floor(beside_bed, [-30, *np.arange(BACK - 48, BACK + 1, 2.4)]), boards, parent=in_bed),
+    model.add("InBedClutter", [
+        panelling(-32, 56),
+        night_window().move(1.6, BACK, 34),
+        toys.slippers().turn(z=-20).scale(1.3).move(2, 19, 0),
+        toys.books(3).turn(y=90).turn(z=20).move(-11, 28, 2.4),
+        toys.blocks().turn(z=-15).move(37, 30, 0),
+        toys.train().turn(z=-12).move(-1, 7, 0),
+    ], parent=in_bed),
+]
+stars, haloes = glow_stars()
+glow = painted("Glow", "glow", unlit=True, transparent=True)
+stickers = model.add("GlowStars", stars, Material("GlowStars", "f4ffc0", unlit=True), parent=in_bed)
+model.add("StarGlow", haloes, glow, parent=in_bed)
+model.add("LampGlow", plane(26, 26).turn(x=62), glow, np.add(BEDSIDE, (0.6, -6.5, 22)), parent=in_bed)
+
+# Things take a lighter shade than walls and floors, which keeps their small parts clean.
+for view in room, close_up:
+    surfaces, things = view[:2], view[2:] + [bed, bedside]
+    bake(surfaces, against=things, strength=0.9)
+    bake(things, against=surfaces, distance=5, strength=0.5)
+
+model.camera("CameraRoom", (0, -122, 42), pitch=11)
+model.camera("CameraDecoration", (0, -160, 62), pitch=15.5)
+model.camera("CameraInBed", (12.6, -58, 76), pitch=30)
+model.marker("Pelora", (0, 0, 0.4))
+model.marker("PeloraInBed", np.add(BED, (0, 6.6, 6.6)), (-58, 0, 0))
+for name, place in dict(HandComoda=(-19, 31, 21), HandOsito=(-16, 1, 6), HandBed=(17.5, 15, 13), HandLamp=(1.6, 31, 18),
+                        Zzz=(25, 30, 29), SheepBubble=(19, 36, 36)).items():
+    model.marker(name, place)
+model.save()
