@@ -1,0 +1,40 @@
+// Draws a mesh, bent by bones if it has them.
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace pelora {
+
+class MeshRenderer : public Renderer {
+ public:
+  static constexpr size_t kMaxBones = 60;
+
+  struct Bone {
+    Ref<Object> object;
+    Mat4 inverseBindMatrix;
+  };
+
+  MeshPtr mesh;
+  /// One for each part of the mesh; parts beyond them take the last. Shared with whoever else has them.
+  std::vector<MaterialPtr> materials;
+  std::vector<Bone> bones;
+
+  void SetMaterial(MaterialPtr material, size_t slot = 0);
+  /// A copy of the slot's material that no other renderer shares.
+  Material& OwnMaterial(size_t slot = 0);
+
+  Bounds LocalBounds() const override { return mesh ? mesh->bounds : Bounds{}; }
+
+  // For the cameras.
+  bool HasParts(bool transparent) const;
+  void DrawParts(Painter& painter, const Mat4& world, bool transparent);
+  void Draw(Painter& painter, const Mat4& world) override { DrawParts(painter, world, true); }
+
+ private:
+  const Material* MaterialOf(size_t part) const;
+
+  std::vector<std::weak_ptr<Material>> ownMaterials;
+};
+
+}  // namespace pelora

@@ -1,0 +1,81 @@
+// Pictures: textures, the sprites cut from them, and targets that cameras draw into.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/bitmap.h"
+
+namespace pelora {
+
+class Framebuffer;
+
+/// A cooked picture is decoded and sent to the graphics device only when it is first needed.
+class Texture {
+ public:
+  explicit Texture(Bitmap pixels);
+  /// `decode` is asked again whenever the pixels are needed and not at hand.
+  explicit Texture(std::function<Bitmap()> decode);
+  Texture(const Texture&) = delete;
+  virtual ~Texture();
+
+  bool repeat = false;
+
+  /// The pixels, to read or to change; changes show after Apply.
+  Bitmap& Pixels();
+  void Apply() { stale = true; }
+
+  /// For the renderer.
+  virtual void Bind(int unit);
+
+ protected:
+  Texture() = default;
+
+ private:
+  void Upload();
+
+  std::function<Bitmap()> decode;
+  Bitmap bitmap;
+  unsigned handle = 0;
+  bool stale = true;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+class RenderTarget final : public Texture {
+ public:
+  RenderTarget(int width, int height);
+  ~RenderTarget() override;
+
+  Int2 Size() const { return size; }
+  /// Draws the cameras that point at it, as things stand, and reads the picture back.
+  Bitmap Read();
+
+  // For the renderer.
+  void Bind(int unit) override;
+  Framebuffer& Buffer();
+
+ private:
+  Int2 size;
+  std::unique_ptr<Framebuffer> buffer;
+};
+
+struct Sprite {
+  std::string name;
+  TexturePtr texture;
+  Vec2 size{0};  ///< In canvas units.
+  Vec2 pivot{0.5f};
+  Vec4 border{0};  ///< Left, bottom, right, top.
+  Rect uv{Vec2(0), Vec2(1)};
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+SpritePtr LoadSprite(std::string_view name);
+TexturePtr LoadTexture(std::string_view spriteName);
+/// A unit for each pixel.
+SpritePtr MakeSprite(Bitmap pixels, std::string name);
+SpritePtr MakeSprite(TexturePtr texture, Vec2 size, std::string name);
+
+}  // namespace pelora
