@@ -2,7 +2,7 @@
 
 from .clip import Clip, curve
 from .model import Material, Model, Node
-from .occlusion import bake
+from .occlusion import bake, soften
 from .palette import *
 from .shape import Shape, join, rotation, smoothstep
 from .solids import *

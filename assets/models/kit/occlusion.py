@@ -58,3 +58,13 @@ def bake(targets, against=(), distance=8, strength=1.0, rays=32):
         placed = node.shape.transform(node.world())
         node.shape = node.shape.but(openness=_openness(placed, tree, distance, strength, rays))
     return targets
+
+
+def soften(nodes, passes=2):
+    """Blurs baked shadows over neighbouring vertices, where a coarse grid would show their steps."""
+    for node in nodes:
+        corners, openness = node.shape.triangles, node.shape.openness
+        for _ in range(passes):
+            around = np.repeat(openness[corners].mean(1), 3)
+            openness = np.bincount(corners.ravel(), around) / np.bincount(corners.ravel())
+        node.shape = node.shape.but(openness=openness)
