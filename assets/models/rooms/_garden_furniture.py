@@ -58,7 +58,7 @@ def stepping_stones(outline):
 
 def tiles():
     outlines = (polar(lambda a: 0.97 + 0.025 * math.sin(3 * a), 24), polar(lambda a: 0.95 + 0.03 * math.sin(9 * a), 36),
-                rounded(circle(1, 6)[:, ::-1], amount=0.1), polar(lambda a: 0.72 + 0.28 * abs(math.sin(3 * a)) ** 0.7, 48),
+                rounded(circle(1, 6)[::-1, ::-1], amount=0.1), polar(lambda a: 0.72 + 0.28 * abs(math.sin(3 * a)) ** 0.7, 48),
                 rounded(star(1.04, inner=0.6)))
     return [stepping_stones(outline) for outline in outlines]
 

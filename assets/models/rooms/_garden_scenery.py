@@ -18,7 +18,7 @@ def _stalk(height):
 
 
 def blossom(radius, color):
-    petals = pillow(flower(radius, 6, 0.45, 4), radius * 0.3, 1).keep(lambda p: p[1] < 0).paint(color)
+    petals = flat(flower(radius, 6, 0.4, 5)).gradient(color, lighter(color))
     return petals + ellipsoid(np.array((0.36, 0.25, 0.36)) * radius, 8, 3).paint(SUN if color != SUN else "e8935a").move(y=-0.12 * radius)
 
 
@@ -60,7 +60,7 @@ def apple_tree():
                      (14, 1, 41, 6), (0, 0, 49, 6)], 900)
     apple = ellipsoid((1.6, 1.5, 1.45), 8).gradient("ff5f7a", "ff8f8f") + _blade(1.8, 1).turn(y=40).move(0, -0.6, 1.1)
     spots = [crown.hit((x, -30, z), (0, 1, 0))[0] for x, z in ((-10, 35), (-5, 44), (-2, 35), (3, 48), (4, 40), (10, 34), (12, 43))]
-    return join(trunk.gradient("b67a4e", "d9a070"), crown, [apple.move(spot).move(y=-0.5) for spot in spots])
+    return join(trunk.gradient("c48a5a", "e0ab7c"), crown, birdhouse().move(-9.5, -3, 32), [apple.move(spot).move(y=-0.5) for spot in spots])
 
 
 def far_tree(color):
@@ -90,13 +90,29 @@ def cottage_trim():
     footing = box((2 * HALF_HOUSE + 1.6, 2.6, 3), 0.7, cell=8).paint("e6dcf5").move(z=1.4)
     attic = torus(3, 0.65, 16, 6).paint(MILK).turn(x=90) + flat(circle(3, 16)).gradient("cfeeff", "8fc8ff").move(y=-0.2)
     attic += flat(heart(1.6)).paint(PINK).move(y=-0.35)
-    return join(roof, ridge, corner.mirrored(), footing, attic.move(0, -0.3, 39), _window().move(2.5, 0, 26))
+    return join(roof, ridge, corner.mirrored(), footing, attic.move(0, -0.3, 39), _window().move(4.5, 0, 26), _door().move(-11.5, -1, 0))
+
+
+def _door():
+    outline = [(5, 0), *((5 * math.cos(a), 17 + 5 * math.sin(a)) for a in np.linspace(0, math.pi, 9)), (-5, 0)]
+    frame = tube([(x, 0, z) for x, z in outline], 0.85, 6).paint(MILK)
+    panel = extrude(np.array(outline) * (0.66, 0.84), 1.8, 0.3).paint(lighter(SKY)).move(z=1.8)
+    fittings = flat(heart(1.9)).paint(MILK).move(0, -1, 16) + ellipsoid(0.8, 8).paint(SUN).move(2.4, -1.5, 10)
+    return join(frame, extrude(outline, 1.2, 0.3).paint(SKY), panel, fittings)
+
+
+def birdhouse():
+    """Hangs from the origin."""
+    walls = extrude([(-2.2, 0), (2.2, 0), (2.8, 4), (0, 6.6), (-2.8, 4)], 4, 0.3).paint("ffe08a")
+    roof = box((5.2, 5, 0.8), 0.3, 1).paint(LILAC).turn(y=43).move(1.7, 0, 5.3).mirrored()
+    hole = flat(circle(1.1, 12)).paint("9a5f70").move(0, -2.05, 3.2)
+    return join(walls, roof, hole, tube([(0, 0, 6.5), (0, 0, 12)], 0.15, 4).paint(MILK)).move(z=-12)
 
 
 def _window():
     frame = tube([(x, -0.4, z) for x, z in rounded_rect(9, 10, 1.4)], 0.65, 6, closed=True)
     bars = tube([(0, -0.4, z) for z in (-5, -3, 3, 5)], 0.3, 4) + tube([(x, -0.4, 0) for x in (-4.5, -3, 3, 4.5)], 0.3, 4)
-    glass = plane(9, 10, cell=3).turn(x=90).gradient("dff4ff", "8fc8ff").move(y=-0.15)
+    glass = plane(9, 10, cell=3).turn(x=90).gradient("effaff", "a9dcff").move(y=-0.15)
     shutter = box((3.6, 0.9, 10.4), 0.4, 1).paint(MINT) + flat(heart(1, 14)).paint(MILK).move(0, -0.5, 1.6)
     planter = box((11.6, 3, 2.8), 0.6).paint(LILAC).move(0, -1.7, -6.4)
     leaves = [ellipsoid((1.7, 1.2, 1.1), 6).paint(STEM).move(x, -1.8, -4.8) for x in (-4, -1.4, 1.4, 4)]

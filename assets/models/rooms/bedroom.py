@@ -77,19 +77,14 @@ def glow_stars():
     return join(stars), join(haloes)
 
 
-def cloud_rug_outline():
-    return polar(lambda a: 0.86 + 0.14 * abs(math.cos(a * 5.5)) ** 0.7, 66)
-
-
 wallpaper, boards = pattern("Wall", "wall_clouds"), pattern("Floor", "floor_boards")
 across = [-60, -52, *np.arange(-45, 46, 3), 52, 60]
 room = [
     model.add("Wall", wall(across, 82), wallpaper, parent=general),
     model.add("Floor", floor(across, [-80, -50, *np.arange(-37, BACK + 1, 3)]), boards, parent=general),
-    model.add("Picture", furniture.picture(), painted("Picture", "picture_whale"), (19.4, BACK, 36.6), parent=general),
     model.add("Comoda", furniture.wardrobe(), Material("Comoda"), (-18.6, BACK - 6.4, 0), parent=general),
     model.add("Osito", toys.teddy(), Material("Osito", outline=0.1, outlineColor="8a5648"), (-15.6, 5, 0.3), (0, 0, 14), parent=general),
-    model.add("PencilCase", toys.pencil_case(), Material("PencilCase"), (-5.5, -25, 0), (0, 0, 10), parent=general),
+    model.add("PencilCase", toys.pencil_case(), Material("PencilCase"), (-6, -30, 0), (0, 0, 10), parent=general),
     model.add("Clutter", [
         panelling(-60, 60),
         day_window().move(0, BACK, 28),
@@ -98,17 +93,18 @@ room = [
         toys.play_tent().turn(z=-20).move(42, 33, 0),
         toys.ring_tower().move(-27, 12, 0),
         toys.blocks().turn(z=10).move(-21, -19, 0),
-        toys.train().turn(z=16).move(17, -24, 0),
+        toys.train().turn(z=16).move(18, -27, 0),
     ], parent=general),
 ]
-model.add("Drawing", plane(9, 9).turn(z=-14), painted("Drawing", "drawing"), (3.5, -28, 0.1), parent=general)
+picture = model.add("Picture", furniture.picture(), painted("Picture", "picture_whale"), (19.4, BACK, 36.6), parent=general)
+model.add("Drawing", plane(9, 9).turn(z=-14), painted("Drawing", "drawing"), (3.5, -33, 0.1), parent=general)
 
 bed = model.add("Bed", [furniture.bed(), furniture.turned_down_sheet()], Material("Bed"), BED, parent=shared)
 model.add("Quilt", furniture.quilt(), pattern("Quilt", "quilt_patchwork"), parent=bed)
 bedside = model.add("Nightstand", [furniture.nightstand(), furniture.lamp_base().move(z=9.1)], at=BEDSIDE, parent=shared)
 lamp = model.add("Lamp", furniture.lamp_shade(), Material("Lamp", unlit=True), np.add(BEDSIDE, (0, 0, 9.1)), parent=shared)
 
-rugs = [polar(lambda a: 0.95 + 0.05 * abs(math.cos(a * 10)), 80), cloud_rug_outline(), heart(1, 48),
+rugs = [polar(lambda a: 0.95 + 0.05 * abs(math.cos(a * 10)), 80), flower(1, 11, 0.14), heart(1, 48),
         rounded(star(1, inner=0.62), 2), flower(1, 8, 0.24, 8)]
 model.add("Rug", furniture.rug(rugs[0]), painted("Rug", "rug_rings"), RUG, parent=general)
 for number, outline in enumerate(rugs[1:], 2):
@@ -124,7 +120,7 @@ close_up = [
         toys.slippers().turn(z=-20).scale(1.3).move(2, 19, 0),
         toys.books(3).turn(y=90).turn(z=20).move(-11, 28, 2.4),
         toys.blocks().turn(z=-15).move(37, 30, 0),
-        toys.train().turn(z=-12).move(-1, 7, 0),
+        toys.train().turn(z=-12).move(-4, 8, 0),
     ], parent=in_bed),
 ]
 stars, haloes = glow_stars()
@@ -134,10 +130,11 @@ model.add("StarGlow", haloes, glow, parent=in_bed)
 model.add("LampGlow", plane(26, 26).turn(x=62), glow, np.add(BEDSIDE, (0.6, -6.5, 22)), parent=in_bed)
 
 # Things take a lighter shade than walls and floors, which keeps their small parts clean.
-for view in room, close_up:
+for view, hung in (room, [picture]), (close_up, []):
     surfaces, things = view[:2], view[2:] + [bed, bedside]
-    bake(surfaces, against=things, strength=0.9)
-    bake(things, against=surfaces, distance=5, strength=0.5)
+    bake(surfaces, against=things + hung, strength=0.9)
+    soften(surfaces, passes=1)
+    bake(things, against=surfaces, distance=5, strength=0.45)
 
 model.camera("CameraRoom", (0, -122, 42), pitch=11)
 model.camera("CameraDecoration", (0, -160, 62), pitch=15.5)

@@ -10,6 +10,7 @@ COTTAGE = (-24, 44, 0)
 BALL = (16.6, 15, 5.2)
 POND = (19, -27, 0)
 SKY_DEPTH = 170
+BREEZE = 8
 
 model = Model()
 
@@ -30,9 +31,9 @@ def sky():
 
 def countryside():
     hills = [scenery.hill(*size, color).move(at) for size, color, at in (
-        ((150, 25), "a5dfd0", (-8, 150, -2)), ((130, 27), "a5dfd0", (72, 145, -2)), ((150, 24), "a5dfd0", (-80, 145, -2)),
+        ((190, 25), "a5dfd0", (0, 150, -2)), ((130, 27), "a5dfd0", (72, 145, -2)), ((150, 24), "a5dfd0", (-80, 145, -2)),
         ((120, 19), "9fe0a0", (40, 110, -1)), ((140, 19), "9fe0a0", (-56, 105, -1)))]
-    trees = [scenery.far_tree(color).move(at) for color, at in (("ffb3ca", (9, 106, 7)), ("72cf9a", (47, 106, 15)), ("ffb3ca", (56, 106, 12)))]
+    trees = [scenery.far_tree(color).move(at) for color, at in (("72cf9a", (47, 106, 15)), ("ffb3ca", (56, 106, 12)))]
     meadow = plane(220, 100).paint("8fd890").move(0, 100, -0.2)
     return join(hills, trees, meadow)
 
@@ -57,10 +58,10 @@ things = [
         scenery.cottage_trim().move(COTTAGE),
         scenery.apple_tree().move(25, 60, 0),
         scenery.stump().move(*furniture.CAN_AT[:2], 0),
-        scenery.bush(MILK).move(-33, 37, 0),
+        scenery.bush(MILK).move(-47, 37, 0),
         scenery.bush(PINK).scale(1.15).move(36, 36, 0),
         clump(tulip(6, CORAL), tulip(8, SUN), tulip(6.5, LILAC)).move(-29, 12, 0),
-        clump(daisy(12, SUN, 2.8), daisy(16, SUN, 3.2)).move(-3.5, 39, 0),
+        clump(daisy(7, PINK, 2.2), daisy(10, SUN, 2.6), daisy(7.5, LILAC, 2.2)).move(-1, 39, 0),
         clump(tulip(5, PINK), tulip(6.5, CORAL)).move(29, 13, 0),
         clump(daisy(4, MILK, 1.7), tulip(5, PINK), daisy(4.5, LILAC, 1.7)).move(-17, -36, 0),
         scenery.toadstool().scale(1.2).move(-24, -16, 0),
@@ -78,7 +79,8 @@ for number, spots in enumerate((((-23, 3), (-10, 22), (-36, 0), (-27, 26)), ((11
     model.add(f"GrassPatch{number}", [scenery.tuft().move(x, y, 0) for x, y in spots], parent=patches)
 
 bake(surfaces, against=things + flowers + [fence, can], strength=0.9)
-bake(things, against=surfaces, distance=5, strength=0.5)
+soften(surfaces, passes=1)
+bake(things, against=surfaces, distance=5, strength=0.4)
 
 model.add("Sky", sky(), Material("Sky", unlit=True))
 model.add("Countryside", countryside())
@@ -87,14 +89,13 @@ clouds = [in_the_sky(f"Cloud{number}", "cloud", width, width / 2, (x, SKY_DEPTH 
           for number, (x, z, width) in enumerate(((-4, 66, 26), (38, 78, 30), (-40, 84, 24), (66, 40, 26)), 1)]
 duckling = model.add("Duckling", scenery.duckling(), at=np.add(POND, (-2.5, 1, 0)))
 butterflies = [model.add(f"Butterfly{number}", scenery.butterfly(color), at=at)
-               for number, (color, at) in enumerate(((PINK, (16, 24, 23)), (LILAC, (-29, 8, 19))), 1)]
+               for number, (color, at) in enumerate(((PINK, (25, 24, 24)), (LILAC, (-23, -12, 12))), 1)]
 
 
 def wave(time, cycles, phase=0):
     return math.sin(math.tau * (time * cycles / BREEZE + phase))
 
 
-BREEZE = 8
 breeze = model.clip("Breeze", BREEZE, loop=True)
 breeze.turn(sun, lambda t: (0, 6 * wave(t, 1), 0))
 breeze.turn(duckling, lambda t: (0, 6 * wave(t, 3), 14 * wave(t, 1)))
