@@ -98,7 +98,8 @@ class _Writer:
 
     def node(self, node, owners):
         entry = {"name": node.name}
-        pose = ("translation", node.at, 0), ("rotation", rotation(node.turn)[:], (1, 0, 0, 0)), ("scale", node.size, 1)
+        size = node.size * (0.001 if node.hidden else 1)
+        pose = ("translation", node.at, 0), ("rotation", rotation(node.turn)[:], (1, 0, 0, 0)), ("scale", size, 1)
         for path, value, default in pose:
             if not np.allclose(value, default):
                 entry[path] = (TO_Y_UP[path](value).round(6) + 0).tolist()

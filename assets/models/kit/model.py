@@ -41,6 +41,7 @@ class Node:
         self.name, self.shape, self.parent = name, shape, parent
         self.at, self.turn, self.size = triple(at), triple(turn), triple(size)
         self.mesh_name = name
+        self.hidden = False  # shrunk to nothing until a clip scales it
         self.children = []
         if parent:
             parent.children.append(self)
@@ -90,10 +91,11 @@ class Model:
         """A soft blot on the floor, for things that move."""
         return self.add(name, plane(width, depth), self._shadow, at, parent=parent)
 
-    def bone(self, name, at, parent=None, turn=0):
+    def bone(self, name, at, parent=None, turn=0, hidden=False):
         """A joint for Shape.bind. Unlike a node's, its position is given in the model's space."""
         local = parent.world().inverted() @ Vector(at) if parent else at
         self.bones.append(self.add(name, at=local, turn=turn, parent=parent))
+        self.bones[-1].hidden = hidden
         return self.bones[-1]
 
     def clip(self, name, length, loop=False):
