@@ -31,7 +31,7 @@ def bed():
               for x, size, color in ((-4.6, 1.2, MILK), (0, 1.9, PINK), (4.6, 1.2, MILK))]
     mattress = box((BED_WIDTH - 1, BED_LENGTH - 2, 6.5), 1.4, cell=5).paint("ffe3ec").move(0, BED_LENGTH / 2, 6.2)
     cushion = pillow(rounded_rect(19.5, 14, 3), 5.5) + extrude(_frill(21.5, 16), 0.7, 0.3).paint("ffc4d6")
-    cushion = cushion.turn(x=-38).move(0, BED_LENGTH - 7, 14)
+    cushion = cushion.turn(x=-30).move(0, BED_LENGTH - 6.4, 15.6)
     return join(_bed_end(10.5, 2.6), hearts, head.move(y=BED_LENGTH - 1), mattress, cushion)
 
 

@@ -4,7 +4,8 @@ from kit import *
 
 import _bedroom_furniture as furniture
 import _bedroom_toys as toys
-from _bedroom_furniture import MILK, arch
+import _interior as interior
+from _bedroom_furniture import MILK
 
 BACK = 44
 DADO = 15
@@ -24,12 +25,9 @@ def painted(name, sprite, **keys):
     return Material(name, texture=f"rooms/bedroom_pictures/{sprite}", **keys)
 
 
-def upright(xs, zs, y=BACK):
-    return loft([[(x, y, z) for x in xs] for z in zs], closed=False)
-
-
 def wall(xs, top):
-    return upright(xs, [*np.arange(DADO, 54, 2.6), top]).uv_planar("xz", tile=21)
+    heights = [*np.arange(DADO, 54, 2.6), top]
+    return loft([[(x, BACK, z) for x in xs] for z in heights], closed=False).uv_planar("xz", tile=21)
 
 
 def floor(xs, ys):
@@ -37,35 +35,21 @@ def floor(xs, ys):
 
 
 def panelling(left, right):
-    """Grooved boards between the skirting and the dado rail."""
-    edges = np.arange(left, right + 1, 4)
-    boards = [upright((x, x + 0.35, x + 3.65, x + 4), (2, 8, DADO), BACK - 0.3).paint(lambda p: "ffd9e4" if 0.1 < p[0] - x < 3.9 else "f5aec6")
-              for x in edges[:-1]]
-    rails = [loft([[(x, BACK - out, z + rise) for x in edges] for out, rise in section], closed=False).paint(MILK)
-             for z, section in ((0, ((1.2, 0), (1.2, 2.4), (0.3, 3.2))), (DADO, ((0.3, -0.9), (1.2, -0.4), (1.2, 0.4), (0, 0.9))))]
-    return join(boards, rails)
-
-
-def window_frame(outline, thickness):
-    return tube([(x, -0.4, z) for x, z in outline], thickness, 6, closed=True).paint(MILK)
+    return interior.wainscot(left, right, DADO + 0.8, "ffcfdd").move(y=BACK - interior.WALL_Y)
 
 
 def day_window():
-    outline = np.array(arch(15, 19, 7.5))
-    frame = window_frame(rounded(outline, amount=0.1), 0.85)
-    bars = tube([(0, -0.5, z) for z in (0, 3, 16, 19)], 0.35, 6) + tube([(x, -0.5, 8.5) for x in (-7, -4, 4, 7)], 0.35, 6)
-    sill = box((19, 3.4, 1.3), 0.55).move(0, -1.3, -0.4)
+    woodwork, pane = interior.window(interior.arch(15, 19), 8.5)
     rows = [[(10.4 - width * (1 - t), -1.9 + 0.55 * math.cos(t * 5 * math.pi), z) for t in np.linspace(0, 1, 11)]
             for z, width in spline([(-2, 3.2), (2, 2.8), (5, 1.7), (10, 3.4), (16, 5.2), (21, 6)], 2)]
     curtain = loft(rows, closed=False).gradient("ffdc7a", "fff0b8") + ellipsoid((1.3, 1.1, 0.55), 8, 4).paint(PINK).move(9.6, -2, 5)
     rod = tube([(x, -2.2, 21) for x in (-11, -9, 9, 11)], 0.5, 6).paint(MILK) + furniture.knob(1, PINK).move(11.4, -2.2, 21).mirrored()
-    view = flat(outline).move(y=-0.15).material(painted("DayView", "view_day", unlit=True))
-    return join(frame, (bars + sill).paint(MILK), curtain.mirrored(), rod, view)
+    return join(woodwork, (curtain.mirrored() + rod).move(y=-0.4), pane.material(painted("DayView", "view_day", unlit=True)))
 
 
 def night_window():
     view = flat(circle(6.6, 28)).move(y=-0.15).material(painted("NightView", "view_night", unlit=True))
-    return window_frame(circle(6.8, 28), 0.9) + view
+    return torus(6.9, 1.05, 28, 6).turn(x=90).move(y=-0.6).paint(MILK) + view
 
 
 def glow_stars():
@@ -120,14 +104,14 @@ close_up = [
         toys.slippers().turn(z=-20).scale(1.3).move(2, 19, 0),
         toys.books(3).turn(y=90).turn(z=20).move(-11, 28, 2.4),
         toys.blocks().turn(z=-15).move(37, 30, 0),
-        toys.train().turn(z=-12).move(-4, 8, 0),
+        toys.train().turn(z=-12).move(-2.5, 9, 0),
     ], parent=in_bed),
 ]
 stars, haloes = glow_stars()
 glow = painted("Glow", "glow", unlit=True, transparent=True)
 stickers = model.add("GlowStars", stars, Material("GlowStars", "f4ffc0", unlit=True), parent=in_bed)
 model.add("StarGlow", haloes, glow, parent=in_bed)
-model.add("LampGlow", plane(26, 26).turn(x=62), glow, np.add(BEDSIDE, (0.6, -6.5, 22)), parent=in_bed)
+model.add("LampGlow", plane(34, 34).turn(x=90), glow, (BEDSIDE[0], BACK - 1.8, 19), parent=in_bed)
 
 # Things take a lighter shade than walls and floors, which keeps their small parts clean.
 for view, hung in (room, [picture]), (close_up, []):
@@ -138,9 +122,9 @@ for view, hung in (room, [picture]), (close_up, []):
 
 model.camera("CameraRoom", (0, -122, 42), pitch=11)
 model.camera("CameraDecoration", (0, -160, 62), pitch=15.5)
-model.camera("CameraInBed", (12.6, -58, 76), pitch=30)
+model.camera("CameraInBed", (13.2, -54, 84.5), pitch=34)
 model.marker("Pelora", (0, 0, 0.4))
-model.marker("PeloraInBed", np.add(BED, (0, 6.6, 6.6)), (-58, 0, 0))
+model.marker("PeloraInBed", np.add(BED, (0, 9.6, 3.9)), (-43, 0, 0))
 for name, place in dict(HandComoda=(-19, 31, 21), HandOsito=(-16, 1, 6), HandBed=(17.5, 15, 13), HandLamp=(1.6, 31, 18),
                         Zzz=(25, 30, 29), SheepBubble=(19, 36, 36)).items():
     model.marker(name, place)

@@ -89,7 +89,7 @@ clouds = [in_the_sky(f"Cloud{number}", "cloud", width, width / 2, (x, SKY_DEPTH 
           for number, (x, z, width) in enumerate(((-4, 66, 26), (38, 78, 30), (-40, 84, 24), (66, 40, 26)), 1)]
 duckling = model.add("Duckling", scenery.duckling(), at=np.add(POND, (-2.5, 1, 0)))
 butterflies = [model.add(f"Butterfly{number}", scenery.butterfly(color), at=at)
-               for number, (color, at) in enumerate(((PINK, (25, 24, 24)), (LILAC, (-23, -12, 12))), 1)]
+               for number, (color, at) in enumerate(((PINK, (23, 24, 23)), (LILAC, (-31, -8, 5))), 1)]
 
 
 def wave(time, cycles, phase=0):
