@@ -15,7 +15,9 @@ def _porthole(color):
 
 
 def _knob(color):
-    return (relief(rounded_rect(2.2, 4.4, 1, 2), 0.25).paint(color) + bead(1.15, color).move(0, -1.3, 0.6)).move(8, 0, 16.5)
+    return (relief(rounded_rect(2.2, 4.4, 1, 2), 0.25).paint(color) + bead(1.15, color).move(0, -1.3, 0.6)).move(
+        8, 0, 16.5
+    )
 
 
 def _border(color, radius=0.35):
@@ -28,7 +30,13 @@ def blue_door():
     panel += button(heart(1.6, 16), 0.5).move(y=-0.6).paint(SNOW)
     letterbox = relief(rounded_rect(7.5, 2.4, 1, 2), 0.5).paint(GOLD)
     letterbox += flat(rounded_rect(5.4, 0.7, 0.3, 1)).move(y=-0.55).paint(darker(GOLD, 0.45))
-    return color, [panel.move(3.8, 0, 8.5).mirrored(), letterbox.move(z=18), _border(lighter(color, 0.5)), _porthole(SNOW), _knob(GOLD)]
+    return color, [
+        panel.move(3.8, 0, 8.5).mirrored(),
+        letterbox.move(z=18),
+        _border(lighter(color, 0.5)),
+        _porthole(SNOW),
+        _knob(GOLD),
+    ]
 
 
 def cottage_door():
@@ -38,13 +46,32 @@ def cottage_door():
         top = [(x, DOOR_HEIGHT - radius - 0.2 + math.sqrt(max(radius**2 - x * x, 0))) for x in np.linspace(*edges, 4)]
         tone = lighter("e8a96c", 0.2 * (i % 2))
         planks.append(relief([(edges[1], 0.3), (edges[0], 0.3), *top], 0.3).gradient(tone, lighter(tone, 0.15)))
-    strap = relief(rounded_rect(11, 1.8, 0.8, 2), 0.35) + button(heart(1.8, 16), 0.5).turn(y=-90).move(x=6)
+    strap = relief(rounded_rect(11, 1.8, 0.8, 2), 0.35) + button(flower(1.9, 4, 0.35, 4), 0.5).move(x=5.6)
     strap = join(strap.paint("4fb8a6"), [dot(0.4, SNOW, 6).move(x, -0.35, 0) for x in (-4, -0.5, 3)])
-    return "b57a50", [planks, [strap.move(-4.6, -0.3, z) for z in (7, 19)], _porthole("4fb8a6").move(y=-0.35), _knob("4fb8a6").move(y=-0.3)]
+    return "b57a50", [
+        planks,
+        [strap.move(-4.6, -0.3, z) for z in (7, 19)],
+        _porthole("4fb8a6").move(y=-0.35),
+        _knob("4fb8a6").move(y=-0.3),
+    ]
 
 
 def tulip_door():
-    cup = button([(0, -1.9), (1.3, -1.4), (1.9, 0), (1.7, 1.9), (0.8, 1), (0, 2.1), (-0.8, 1), (-1.7, 1.9), (-1.9, 0), (-1.3, -1.4)], 0.8)
+    cup = button(
+        [
+            (0, -1.9),
+            (1.3, -1.4),
+            (1.9, 0),
+            (1.7, 1.9),
+            (0.8, 1),
+            (0, 2.1),
+            (-0.8, 1),
+            (-1.7, 1.9),
+            (-1.9, 0),
+            (-1.3, -1.4),
+        ],
+        0.8,
+    )
     tulips = []
     for x, height, color in (-5.2, 14, CORAL), (0, 18.5, SUN), (4.6, 12, LILAC):
         stem = tube([(x, 0, 2), (x, 0, height)], 0.35, 5).paint("45ad6c")
@@ -57,7 +84,11 @@ def tulip_door():
 def chocolate_door():
     square = relief(rounded_rect(5.4, 5, 0.8, 1), 0.8).paint("b57a5a")
     squares = [square.move(x, 0, z) for x in (-6.2, 0, 6.2) for z in (3.6, 9.4, 15.2, 21)]
-    drips = [(x, 22 - (2.2 + 1.3 * math.sin(x)) * math.cos(x * 1.25)) for x in np.linspace(-10.2, 10.2, 29)]
+    drips = [
+        point
+        for i, low in enumerate((20, 23, 17, 22, 19.5, 23, 20.5))
+        for point in (arc(1.45, 170, 10, 5) if i % 2 else arc(1.45, 190, 350, 5)) + (2.91 * (i - 3), low)
+    ]
     icing = relief([*drips, *(arc(10.2, 0, 180, 13) + (0, WREATH_HEIGHT))], 0.4).move(y=-0.5).gradient(PINK, "ffc4d6")
     sprinkle = button(rounded_rect(1.7, 0.6, 0.28, 1), 0.3, 1)
     sprinkles = [
@@ -98,12 +129,19 @@ def _leafy(path):
 
 
 def flower_wreath():
-    blooms = [blossom(1.65, (SNOW, PINK, SUN)[i % 3], APRICOT).move(x, -1.3, z) for i, (x, z) in enumerate(arc(5, -40, 220, 7))]
+    blooms = [
+        blossom(1.65, (SNOW, PINK, SUN)[i % 3], APRICOT).move(x, -1.3, z)
+        for i, (x, z) in enumerate(arc(5, -40, 220, 7))
+    ]
     return join(_leafy(circle(5, 16)), blooms, bow(2.8, CORAL).move(0, -1.6, -5))
 
 
 def rose_heart():
-    curl = tube([(0.11 * t * math.cos(t), -0.95 + 0.006 * t * t, 0.11 * t * math.sin(t)) for t in np.arange(1, 9.5, 0.95)], 0.14, 3)
+    curl = tube(
+        [(0.11 * t * math.cos(t), -0.95 + 0.006 * t * t, 0.11 * t * math.sin(t)) for t in np.arange(1, 9.5, 0.95)],
+        0.14,
+        3,
+    )
     outline = heart(5.8, 120)
     along = np.cumsum(np.linalg.norm(outline - np.roll(outline, 1, 0), axis=1))
     path = outline[np.searchsorted(along, along[0] + np.arange(14) / 14 * along[-1] - 1e-6)]
@@ -118,18 +156,17 @@ def rose_heart():
 
 def candy_ring():
     def twisted(i):
-        turn, sides = i * math.tau / 40, np.arange(8) * math.tau / 8 + i * math.tau / 10
+        turn, sides = i * math.tau / 60, np.arange(8) * math.tau / 8 + i * math.tau / 15
         reach = 5 + 1.3 * np.cos(sides)
         return np.stack([reach * math.cos(turn), -1.3 * np.sin(sides), reach * math.sin(turn)], 1)
 
-    rings = np.array([twisted(i) for i in range(41)])
-    stripes = [loft(rings[:, [k, k + 1, (k + 2) % 8]], closed=False).paint(RED if k % 4 else SNOW) for k in range(0, 8, 2)]
-    wrapper = pillow([(-0.8, 0), (0.6, -1), (0.4, 0), (0.6, 1)], 0.6, 1).move(x=1.8).mirrored()
-    sweets = [
-        (bead((1.4, 0.9, 1.05), color) + wrapper.paint(lighter(color))).turn(y=angle + 20).move(x, -1.6, z)
-        for (x, z), color, angle in zip(arc(5, 195, 345, 3), (SUN, LILAC, SKY), (50, -20, -90))
+    rings = np.array([twisted(i) for i in range(61)])
+    stripes = [
+        loft(rings[:, [k, k + 1, (k + 2) % 8]], closed=False).paint(RED if k % 4 else SNOW) for k in range(0, 8, 2)
     ]
-    return join(stripes, sweets, bow(3, MINT).move(0, -1.6, 5)).move(y=-0.6)
+    wrapper = pillow([(-0.8, 0), (0.7, -1.2), (0.5, 0), (0.7, 1.2)], 0.6, 1).move(x=2.2).mirrored()
+    sweet = join(bead((1.8, 1, 1.35), SUN, 12), wrapper.paint(lighter(SUN))).move(0, -1.7, -5)
+    return join(stripes, sweet, bow(3.6, LILAC, tails=False).move(0, -1.6, 5.2)).move(y=-0.6)
 
 
 def smiling_sun():
@@ -139,7 +176,10 @@ def smiling_sun():
 
 
 def starry_rainbow():
-    bands = [tube(upright(arc(6.2 - 1.05 * i, 0, 180, 12)), 0.62, 6).paint(c) for i, c in enumerate((CORAL, SUN, MINT, LILAC))]
+    bands = [
+        tube(upright(arc(6.2 - 1.05 * i, 0, 180, 12)), 0.62, 6).paint(c)
+        for i, c in enumerate((CORAL, SUN, MINT, LILAC))
+    ]
     cloud = join(dot(r, SNOW, 10).move(x, -0.6, z) for r, x, z in ((1.4, -1.7, -0.3), (1.9, 0, 0), (1.4, 1.7, -0.3)))
     charms = [
         tube([(x, 0, top), (x, 0, z)], 0.12, 4).paint(SNOW) + button(star(1.6), 0.7).move(x, -0.2, z).paint(SUN)
@@ -154,10 +194,10 @@ def starry_rainbow():
 def rug(outline, half_width=19, half_depth=17):
     """Cuts an outline of radius 1 out of its square picture, and pipes the edge."""
     outline = np.asarray(outline)
-    rings = [[(x * k, y * k, 0.22) for x, y in outline] for k in (1, 0.8, 0.6, 0.4, 0.2, 0)]
+    rings = [[(x * k, y * k, 0.05) for x, y in outline] for k in (1, 0.8, 0.6, 0.4, 0.2, 0)]
     size = half_width, half_depth, 1
     pile = loft(rings).uv(lambda p: p[:2] / 2 + 0.5).scale(size)
-    piping = tube([(x * half_width, y * half_depth, 0.15) for x, y in outline], 0.45, 5, closed=True)
+    piping = tube([(x * half_width, y * half_depth, 0) for x, y in outline], 0.42, 5, closed=True)
     return pile + piping.uv(lambda _: (0.015, 0.015))
 
 

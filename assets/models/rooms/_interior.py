@@ -16,10 +16,10 @@ def _grid_lines(start, end, before, after, cell=1.8):
 COLUMNS = _grid_lines(-33, 33, (-HALF_WIDTH, -46, -40, -36), (36, 40, 46, HALF_WIDTH))
 
 
-def wall(lowest):
+def wall(lowest, tile=WALL_TILE):
     """Woodwork hides it below `lowest`."""
     heights = _grid_lines(lowest, 52, (), (56, 64, 80))
-    return loft([[(x, WALL_Y, z) for x in COLUMNS] for z in heights], closed=False).uv_planar("xz", WALL_TILE)
+    return loft([[(x, WALL_Y, z) for x in COLUMNS] for z in heights], closed=False).uv_planar("xz", tile)
 
 
 def floor():
@@ -40,7 +40,9 @@ def wainscot(left, right, height, color):
     count = round((right - left) / 3.8)
     width = (right - left) / count
     section = [(0, 0.1), (0.4, 0.55), (width - 0.4, 0.55), (width, 0.1)]
-    board = loft([[(x, WALL_Y - out, z) for x, out in section] for z in np.linspace(2.8, height - 1.2, 4)], closed=False)
+    board = loft(
+        [[(x, WALL_Y - out, z) for x, out in section] for z in np.linspace(2.8, height - 1.2, 4)], closed=False
+    )
     boards = [board.move(x=left + i * width).paint(lighter(color, 0.22 * (i % 2))) for i in range(count)]
     return join((skirting + rail).paint(SNOW), boards)
 
@@ -96,7 +98,16 @@ def round_cloth(radius, drop, folds):
 
 def pedestal(height, spread):
     """The turned leg of a round table."""
-    profile = [(spread, 0), (spread, 0.6), (spread * 0.75, 1.1), (1.3, 1.7), (0.8, 2.8), (1.4, 4.2), (0.8, 5.8), (0.9, height)]
+    profile = [
+        (spread, 0),
+        (spread, 0.6),
+        (spread * 0.75, 1.1),
+        (1.3, 1.7),
+        (0.8, 2.8),
+        (1.4, 4.2),
+        (0.8, 5.8),
+        (0.9, height),
+    ]
     return lathe(profile, 14).paint(SNOW)
 
 

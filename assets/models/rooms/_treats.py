@@ -31,7 +31,7 @@ def cherry(radius):
 
 def apple():
     profile = [(0, -2.2), (1.2, -2.6), (2.5, -1.3), (2.9, 0.7), (2, 2.2), (0.8, 2.2), (0, 1.7)]
-    fruit = lathe(spline(profile, 2), 16).gradient("f5486a", "ff7f80")
+    fruit = lathe(spline(profile, 2), 18).gradient("f5486a", "ff7f80")
     top = _stalk([(0, 1.7), (-0.05, 2.7), (-0.4, 3.4)], 0.22, COCOA) + foliage(2.6).turn(y=58).move(z=2.4)
     return fruit + top, _gleam(fruit, -1.5, 0.9)
 
@@ -43,7 +43,9 @@ def banana():
 
 
 def carrot():
-    root = lathe(spline([(0, -3.7), (0.45, -3.2), (1.05, -1), (1.35, 0.9), (0.9, 1.7), (0, 1.85)], 2), 12).gradient("ff8a3d", "ffab57")
+    root = lathe(spline([(0, -3.7), (0.45, -3.2), (1.05, -1), (1.35, 0.9), (0.9, 1.7), (0, 1.85)], 2), 12).gradient(
+        "ff8a3d", "ffab57"
+    )
     leaves = [foliage(2.9).turn(y=lean).move(0, abs(lean) / 150, 1.5) for lean in (-34, 0, 34)]
     crease = tube([(-0.35, 0.05, 0), (0, 0, 0), (0.35, 0.05, 0)], 0.08, 4).paint("d9662b")
     creases = [_on_front(root, crease, x, z, 0) for x, z in ((0.5, 0.6), (-0.45, -0.3), (0.3, -1.2), (-0.15, -2.1))]
@@ -51,7 +53,9 @@ def carrot():
 
 
 def strawberry():
-    fruit = lathe(spline([(0, -3), (1, -2.5), (2.3, -0.4), (2.5, 1.2), (1.5, 2.1), (0, 2.2)], 2), 14).gradient("f5486a", "ff7585")
+    fruit = lathe(spline([(0, -3), (1, -2.5), (2.3, -0.4), (2.5, 1.2), (1.5, 2.1), (0, 2.2)], 2), 14).gradient(
+        "f5486a", "ff7585"
+    )
     sepal = foliage(2.9).deform(lambda p: p - (0, 0.16 * p[2] ** 2, 0)).turn(x=72).move(z=2.2)
     rows = ((0.4, (-1.7, -0.6, 0.6, 1.7)), (-0.7, (-1.15, 0, 1.15)), (-1.8, (-0.55, 0.55)))
     seeds = [_on_front(fruit, _pip(0.55, "fff1b8"), x, z) for z, xs in rows for x in xs]
@@ -61,9 +65,11 @@ def strawberry():
 def cookie():
     dough = pillow(polar(lambda a: 2.95 + 0.1 * math.sin(5 * a) + 0.06 * math.sin(3 * a), 24), 1.5, 4)
     dough = dough.paint(lambda p: mix("ffdca0", "e9a55e", (p[0] ** 2 + p[2] ** 2) / 9))
-    chip = button(circle(0.5, 5), 0.35).paint("7d4a3a")
+    chip = button(circle(0.5, 7), 0.35).paint("7d4a3a")
     places = [(0.1, 0.1), *arc(1.75, 20, 325, 6)]
-    return dough, join(_on_front(dough, chip.scale(1 - 0.12 * (i % 3)).turn(y=40 * i), x, z, 0) for i, (x, z) in enumerate(places))
+    return dough, join(
+        _on_front(dough, chip.scale(1 - 0.12 * (i % 3)).turn(y=40 * i), x, z, 0) for i, (x, z) in enumerate(places)
+    )
 
 
 def _sector(inner, outer, start, end):
@@ -72,20 +78,29 @@ def _sector(inner, outer, start, end):
 
 def watermelon():
     flesh = extrude(_sector(0, 4.9, 237, 303), 1.5, 0.2).gradient("ff8794", "f9506f")
-    pith = extrude(_sector(4.75, 5.3, 237, 303), 1.5, 0.1).paint("f6ffe6")
+    pith = extrude(_sector(4.65, 5.3, 236.6, 303.4), 1.62, 0.1).paint("f6ffe6")
     rind = extrude(_sector(5.2, 5.9, 236.5, 303.5), 1.7, 0.25).paint("52bd6e")
-    pips = [_pip(0.7, INK).move(x, -0.79, z) for x, z in ((0, -1.8), (-0.7, -2.8), (0.7, -2.8), (-1.4, -3.7), (0, -3.95), (1.4, -3.7))]
+    pips = [
+        _pip(0.7, INK).move(x, -0.79, z)
+        for x, z in ((0, -1.8), (-0.7, -2.8), (0.7, -2.8), (-1.4, -3.7), (0, -3.95), (1.4, -3.7))
+    ]
     return (flesh + rind).move(z=3.1), join(pith, pips).move(z=3.1)
 
 
 def doughnut():
     def glazed(i):
         turn = i * math.tau / 42
-        edge = math.radians(-5 + 14 * math.sin(7 * turn))
-        return [((1.95 + 1.2 * math.cos(a)) * math.cos(turn), -1.2 * math.sin(a), (1.95 + 1.2 * math.cos(a)) * math.sin(turn))
-                for a in np.linspace(edge + 0.75, 2.75, 6)]
+        edge = math.radians(12 * math.sin(7 * turn))
+        return [
+            (
+                (1.95 + 1.2 * math.cos(a)) * math.cos(turn),
+                -1.2 * math.sin(a),
+                (1.95 + 1.2 * math.cos(a)) * math.sin(turn),
+            )
+            for a in np.linspace(edge + 0.8, 2.75, 6)
+        ]
 
-    dough = torus(1.95, 1.1, 24, 10).turn(x=90).paint(PASTRY)
+    dough = torus(1.98, 1.12, 28, 12).turn(x=90).paint(PASTRY)
     icing = loft(np.swapaxes([glazed(i) for i in range(42)], 0, 1)).gradient("ff80aa", "ffaac6")
     sprinkle = button(rounded_rect(0.7, 0.26, 0.12, 1), 0.15, 1)
     sprinkles = [
@@ -112,8 +127,13 @@ def pizza():
     base = extrude(_sector(0, 6, 63, 117), 0.7, 0.2).paint("f8695f")
     cheese = extrude(_sector(0, 5.2, 62, 118), 0.8, 0.25).move(0, -0.15, -0.2).gradient("ffcf4d", "ffe98a")
     crust = tube(upright(arc(6, 64, 116, 8)), 0.62, 8).paint(PASTRY)
-    salami = [dot(0.68, "f2526b", 12).scale(1, 0.5, 1).move(x, -0.55, z) for x, z in ((-0.9, 3.9), (0.85, 3.6), (-0.05, 2))]
-    basil = [front(foliage(0.9)).turn(y=lean).move(x, -0.58, z) for x, z, lean in ((0, 4.3, 40), (-0.3, 2.8, -70), (1.3, 4.3, 60))]
+    salami = [
+        dot(0.68, "f2526b", 12).scale(1, 0.5, 1).move(x, -0.55, z) for x, z in ((-0.9, 3.9), (0.85, 3.6), (-0.05, 2))
+    ]
+    basil = [
+        front(foliage(0.9)).turn(y=lean).move(x, -0.58, z)
+        for x, z, lean in ((0, 4.3, 40), (-0.3, 2.8, -70), (1.3, 4.3, 60))
+    ]
     return join(base, cheese, crust).move(z=-3.4), join(salami, basil).move(z=-3.4)
 
 

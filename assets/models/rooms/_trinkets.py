@@ -103,7 +103,8 @@ def flowerpot(radius, color):
 
 def potted_plant(radius, color, leaves=7, height=2.6):
     sprigs = [
-        foliage(radius * height * (1 - 0.25 * (i % 2)), GREEN if i % 2 else LEAF, 12).scale(0.7, 1, 1)
+        foliage(radius * height * (1 - 0.25 * (i % 2)), GREEN if i % 2 else LEAF, 12)
+        .scale(0.7, 1, 1)
         .turn(x=-12 * (-1) ** i, y=lean)
         .move(0, 0.2 * (-1) ** i * radius, radius * 1.2)
         for i, lean in enumerate(np.linspace(-52, 52, leaves))
