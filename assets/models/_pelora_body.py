@@ -38,7 +38,7 @@ def skull():
 
 def head(shape):
     def weights(p):
-        puff = smoothstep(4, 8, abs(p[0])) * smoothstep(20.5, 18.3, p[2])
+        puff = smoothstep(5, 8.5, abs(p[0])) * smoothstep(23.5, 18, p[2])
         return {"Head": 1 - puff, "Cheeks": puff}
 
     # The face takes the light as if it were tipped up, which keeps the muzzle out of the shade.
@@ -53,7 +53,7 @@ def ears():
         hollow = 1.25 * math.exp(-((math.hypot(p[0], p[2] + 0.3) / 1.9) ** 3))
         return p + (0, hollow * (p[1] < 0), 0)
 
-    ear = ellipsoid((3, 3.05, 1.5), 20, 10).turn(x=90).deform(cupped)
+    ear = ellipsoid((3, 3.05, 1.5), 24, 8).turn(x=90).deform(cupped)
     ear = printed_in_front(ear, lambda p: (640 + 40 * p[0], 128 - 40 * p[2]))
     return both_sides(ear.move(z=1.9).turn(y=32, z=8).move(EAR), "Ear*")
 
@@ -71,13 +71,17 @@ def arms():
     length = UPPER_ARM + FOREARM
     shaft = [(0, 0.6), (1.05, 0.8), (1.15, 2), (1.2, 2.8), (1.25, 3.6), (1.32, 4.5), (1.46, 5.3)]
     paw = [(1.52 * math.cos(a), length + 1.45 * math.sin(a)) for a in np.radians([0, 28, 58, 90])]
-    arm = painted(lathe(shaft + paw, 12), lambda p: mix(FUR, PALE, smoothstep(4.7, 5.5, p[2])))
-    thumb = painted(ellipsoid((0.6, 0.6, 0.8), 7).turn(x=45).move(0, -1.25, length - 0.2), PALE).material(DETAIL)
+    arm = painted(lathe(shaft + paw, 14), lambda p: mix(FUR, PALE, smoothstep(4.7, 5.5, p[2])))
+    beans = [(0, length - 0.25, 0.6), (-0.68, length + 0.5, 0.27), (0, length + 0.78, 0.27), (0.68, length + 0.5, 0.27)]
+    pads = []
+    for x, z, radius in beans:
+        point, normal = arm.hit((x + 0.001, -9, z), (0, 1, 0))
+        pads.append(lathe([(radius, -0.03), (0, 0.14)], 9).aim(normal).move(point + normal * 0.04))
 
     def weights(p):
         return chain((p - SHOULDER) @ REACH, (1.9, "Arm*"), (3.5, "Forearm*"), (5.3, "Paw*"))
 
-    return both_sides((arm + thumb).aim(REACH).move(SHOULDER), weights)
+    return both_sides((arm + painted(join(pads), PAD).material(DETAIL)).aim(REACH).move(SHOULDER), weights)
 
 
 def legs():
@@ -88,7 +92,7 @@ def legs():
 
     leg = painted(lathe(profile, 14).deform(toed), lambda p: mix(PALE, FUR, smoothstep(1.5, 2.6, p[2])))
     toes = [
-        painted(tube([leg.hit((x, -9, z), (0, 1, 0))[0] for z in (0.35, 0.75, 1.2)], 0.075, 4), "d9987a")
+        painted(tube([leg.hit((x, -9, z), (0, 1, 0))[0] - (0, 0.05, 0) for z in (0.45, 0.8, 1.15)], 0.075, 4), "d9987a")
         for x in (-0.55, 0.55)
     ]
     leg = join(leg, join(toes).material(DETAIL)).turn(z=10).move(FOOT)
@@ -96,6 +100,6 @@ def legs():
 
 
 def tail():
-    brush = tube(spline(TAIL, 3), [0.8, 0.9, 1.35, 1.95, 2.2, 1.75, 0.45], 10)
-    brush = painted(brush, lambda p: mix(FUR, PALE, smoothstep(10.4, 11.3, p[2])))
-    return brush.bind(lambda p: chain(p[1] + p[2], (10, "Hips"), (13.5, "Tail"), (21, "TailTip")))
+    brush = tube(spline(TAIL, 3), [0.8, 0.9, 1.35, 1.95, 2.2, 1.75, 0.5], 12)
+    brush = painted(brush, lambda p: mix(FUR, PALE, smoothstep(12, 12.9, p[2])))
+    return brush.bind(lambda p: chain(p[1] + p[2], (11, "Hips"), (14, "Tail"), (23, "TailTip")))

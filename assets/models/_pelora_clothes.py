@@ -8,7 +8,7 @@ from _pelora_body import *
 OUTFITS = pathlib.Path(__file__).parents[1] / "data" / "outfits"
 DEPTH = 0.88  # of her trunk, for a width of 1
 TILE = 5.0  # the size of a top's pattern
-LACE = "fffaf2"
+LACE = Material("Lace", "fffaf2", outline=0.09, outlineColor="c98fa6", doubleSided=True)
 
 
 def first_outfit(name, part):
@@ -40,7 +40,7 @@ def top():
 
 def waistband():
     band = lathe([(4.2, 7.55), (4.58, 7.75), (4.6, 8.45), (4.25, 8.7)], 20).scale(1, DEPTH, 1)
-    return with_uvs(band, (6, 0.08), (0, 0.9)).bind("Hips")
+    return with_uvs(band, (7, 0.08), (0, 0.9)).bind("Hips")
 
 
 def skirt():
@@ -58,8 +58,8 @@ def trimmings():
     """What stays the same in every outfit: the petticoat and the cuffs."""
     frill = lathe([(6.55, 3.65), (6.2, 4.5)], 80, flutes=20, depth=0.03, scallop=0.5)
     lining = lathe([(0, 5.6), (6.3, 4.1)], 20)
-    petticoat = join(frill, frill.scale(0.99, 0.99, 1).inside_out(), lining).scale(1, DEPTH, 1).bind(skirt_weights)
-    return painted(petticoat + along_arm(torus(1.3, 0.3, 12, 5).move(z=2.2)), LACE).material(DETAIL)
+    petticoat = join(frill, lining).scale(1, DEPTH, 1).bind(skirt_weights)
+    return (petticoat + along_arm(torus(1.3, 0.3, 12, 5).move(z=2.2))).material(LACE)
 
 
 def ribbon():
@@ -67,6 +67,6 @@ def ribbon():
     wing = wing.deform(lambda p: p + (0, 0.45 * math.exp(-((p[0] + 0.5) ** 2) - 5 * p[2] ** 2) * (p[1] < 0), 0))
     end = pillow(rounded([(-0.35, 1.1), (0.35, 1.1), (0.75, -1.1), (0, -0.7), (-0.7, -1.2)], 1, 0.15), 0.5, 2)
     half = wing.move(x=1.75).turn(z=12) + end.move(z=-1.15).turn(x=-10, y=-28).move(0.3, 0.05, 0)
-    bow = join(half.mirrored(), ellipsoid((0.75, 0.75, 0.82), 10).move(y=-0.35)).uv_planar(tile=2.8)
+    bow = join(half.mirrored(), ellipsoid((0.75, 0.75, 0.82), 10).move(y=-0.35)).uv_planar(tile=2.6)
     band = torus(3, 0.42, 16, 5).scale(1, DEPTH + 0.06, 1).uv_cylinder(7, 0.3).turn(x=10).move(z=14.05)
     return bow.turn(x=-14).move(0, -4, 12.9).bind("Bow") + band.bind("Chest")

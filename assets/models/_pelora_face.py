@@ -4,7 +4,7 @@ from _pelora_body import *
 
 LINE, BROW = "43223f", "b9683f"
 EYE_X, EYE_Z, EYE_RADII = 4.0, 21.3, np.array((1.72, 2.05))
-LIP = spline([(0, 18.75), (0.45, 18.3), (1.05, 18.22), (1.6, 18.5), (1.85, 18.95)], 2)
+LIP = spline([(0, 18.75), (0.45, 18.3), (1.05, 18.22), (1.55, 18.52), (1.75, 18.95)], 2)
 JAW_DROP = np.array((0, 0.62, -2.05))  # of the wide open mouth
 EYES = Material("Eyes", texture="pelora/eye", unlit=True)
 
@@ -80,8 +80,8 @@ class Face:
         def lashes(*roots):
             return [line([(x, z), (x + dx * 0.6, z + dz * 0.35), (x + dx, z + dz)], [0.2, 0.07]) for x, z, dx, dz in roots]
 
-        rings = [(1, 0.03), (0.85, 0.2), (0.5, 0.32), (0, 0.36)]
-        rim = circle(1, 20) * EYE_RADII
+        rings = [(1, 0.03), (0.7, 0.28), (0, 0.38)]
+        rim = circle(1, 24) * EYE_RADII
         ball = loft([[self.at(sign * EYE_X + x * r, EYE_Z + z * r, lift) for x, z in rim] for r, lift in rings])
         lash_line = line([EYE_RADII * (math.cos(a), math.sin(a)) for a in np.radians(range(150, 0, -20))], [0.06, 0.2, 0.24, 0.14])
         arch = spline([(-1.6, -0.9), (-0.9, 0.25), (0.1, 0.6), (1.05, 0.2), (1.7, -0.8)], 2)
@@ -93,6 +93,6 @@ class Face:
             join(line(arch, [0.17, 0.32, 0.2]), lashes((1.2, 0.05, 0.85, 0.4))).bind(f"EyeHappy{side}"),
             shut.bind(f"EyeShut{side}"),
             shut.bind(f"Lid{side}"),
-            line(spline([(-1, 3.05), (-0.3, 3.3), (0.5, 3.1)], 2), [0.12, 0.19, 0.1], BROW).bind(f"Brow{side}"),
+            line(spline([(-0.9, 3.3), (-0.15, 3.42), (0.6, 3.1)], 3), [0.15, 0.17, 0.09], BROW).bind(f"Brow{side}"),
             tear.uv(lambda _: (0.35, 0.7)).move(self.at(sign * 5, 19.2, 0.3)).bind(f"Tear{side}"),
         ]

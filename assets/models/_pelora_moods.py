@@ -16,7 +16,7 @@ def idle(t):
 def bored(t):
     t.key(0.5, breath=2, stretch=0.03, head=(-8, 0, 0), cheeks=1, pucker=1)
     t.hold(1.0, 2.8, breath=-1.5, stretch=-0.03, head=(8, -13, -12), cheeks=0, pucker=0.3)
-    t.hold(0.9, 2.8, paws=BEHIND, lids=0.45, smile=-0.5, ears=18, tail=-20, gaze=(-1, 0, -0.5))
+    t.hold(0.9, 2.8, paws=BEHIND, lids=0.4, smile=-0.5, ears=18, tail=-20, gaze=(-1, 0, -0.5))
     t.during(0.7, 1.0, mouth=0.3)
     t.during(1.3, 2.7, footL=(0.5, -0.5, 0.6))
     t.swing(1.2, 2.8, 2, footL=(0, 1.5, 0), hips=(0, 0, 7))
@@ -37,7 +37,7 @@ def wobble(t):
 
 @take("Armature_attention call-tired", 3.4, "PlayAttentionCallTired", 0.4)
 def call_tired(t):
-    t.hold(0.5, 1.9, pawR=(4.6, -7.6, 18.4), head=(11, -9, -8), ears=24, smile=-0.4)
+    t.hold(0.5, 1.9, pawR=(5.2, -7.6, 18.4), head=(9, -4, -6), ears=24, smile=-0.4)
     t.circle(0.5, 1.9, 3, "pawR", 0.6)
     t.during(0.45, 1.9, lidR=1)
     t.hold(0.5, 2.9, lidL=0.5, tail=-25)
@@ -143,9 +143,9 @@ def blush(t):
 
 @take("Armature_confused", 3, "PlayActionConfused", 0.3)
 def confused(t):
-    t.hold(0.5, 1.5, head=(0, 17, 6), pawL=(9.4, -3.4, 18.6), pawR=HIP, earL=30, earR=-10, gaze=(-1, 0, 1))
+    t.hold(0.5, 1.5, head=(0, -12, -6), pawL=(8.6, -3.4, 21), pawR=HIP, earL=30, earR=-10, gaze=(-1, 0, 1))
     t.swing(0.6, 1.5, 4, pawL=(0, 0, 0.7))
-    t.hold(1.9, 2.5, head=(0, -13, -4), paws=(8.6, -3, 13), earL=-8, earR=30, gaze=(0, 0, 0))
+    t.hold(1.9, 2.5, head=(0, 14, 4), paws=(8.6, -3, 13), earL=-8, earR=30, gaze=(0, 0, 0))
     t.pulse(1.7, 2.5, 1, breath=3, paws=(0, 0, 1))
     t.hold(0.4, 2.5, smile=-0.5, pucker=0.7, mouth=0.15)
     t.during(0.6, 2.4, question=1)
@@ -153,12 +153,13 @@ def confused(t):
 
 @take("Armature_sniff", 2.6, "PlayActionSniff", 0.4)
 def sniff(t):
-    t.hold(0.4, 2.0, paws=BACK, chest=(9, 0, 0), pucker=0.8, lids=1, tail=18)
+    t.hold(0.4, 2.0, paws=BACK, chest=(9, 0, 0), pucker=0.8, tail=18)
+    t.during(0.3, 2.0, lids=1)
     t.hold(0.45, 1.0, head=(-20, 0, -28), hips=(0, 0, -12))
     t.hold(1.35, 1.9, head=(-20, 0, 28), hips=(0, 0, 12))
     for start in 0.45, 1.35:
         t.pulse(start, start + 0.6, 3, head=(-5, 0, 0), breath=1.5)
-    t.key(2.25, smile=1, lids=0)
+    t.key(2.25, smile=1)
 
 
 @take("Armature_sniff flowers", 4.6, "PlayActionSniff", 1.5)
@@ -169,7 +170,7 @@ def sniff_flowers(t):
     t.hold(1.55, 2.5, pawR=(3, -8.2, 12.4), head=(7, -4, -9), mouth=0, pucker=0.8)
     t.during(1.55, 2.5, lids=1)
     t.pulse(1.55, 2.5, 2, breath=3, stretch=0.035)
-    t.hold(2.9, 3.6, pawR=(8.8, -4, 12.4), pawL=CHEEK, head=(-7, 11, 0), mouth=0.7, pucker=0, smile=1)
+    t.hold(2.9, 3.6, pawR=(8.8, -4, 12.4), pawL=FIST, head=(-7, 11, 0), mouth=0.7, pucker=0, smile=1)
     t.key(2.4, pawL=DOWN)
     t.during(2.9, 3.8, heart=1)
     t.swing(2.7, 3.9, 1.5, tilt=(0, 4, 0), wag=20)

@@ -68,7 +68,7 @@ def shake_head(t):
 @take("Armature_negation 2", 2.4, "PlayActionNegation2", 0.4)
 def sulk(t):
     t.key(0.25, paws=(8, -3, 12), head=(4, 0, 8), footL=(0.3, 0, 1.4))
-    t.hold(0.55, 1.9, pawL=(-0.6, -5.6, 11.6), pawR=(-0.4, -5.6, 9.8), head=(-12, 5, -28), hips=(0, 0, -16), footL=(0.4, 0, 0))
+    t.hold(0.55, 1.9, pawL=(-0.6, -5.6, 11.6), pawR=(-0.4, -5.6, 9.8), head=(-10, 5, -20), hips=(0, 0, -10), footL=(0.4, 0, 0))
     t.hold(0.5, 1.9, cheeks=1, smile=-0.8, pucker=0.7, tail=20)
     t.pulse(0.4, 0.75, 1, stretch=-0.07)
     t.during(0.5, 1.9, 0.12, lidR=1)
@@ -78,7 +78,7 @@ def sulk(t):
 @take("Armature_clap", 2.4, "PlayActionClap", 0.35)
 def clap(t):
     t.hold(0.3, 1.95, paws=(1.35, -7, 12.6), smile=1, mouth=0.6, head=(-6, 0, 0))
-    t.pulse(0.15, 1.95, 5, paws=(5.6, 1.8, 0.8), stretch=0.035)
+    t.pulse(0.15, 1.95, 5, paws=(6.6, 2.4, 0.8), stretch=0.035)
     t.swing(0.3, 2.1, 1, head=(0, 9, 0))
     t.swing(0.2, 2.2, 5, wag=18)
     t.eyes(0.3, 2.0, HAPPY)
@@ -139,7 +139,7 @@ def twirl(t):
 @take("Armature_Look", 1.8, "PlayActionLookSideIn")
 def admire_front(t):
     t.hold(0.35, 1.35, paws=(8.8, -2.6, 8.8), head=(16, 0, 0), gaze=(0, 0, -1), flare=0.12, smile=1, mouth=0.3)
-    t.swing(0.25, 1.5, 1, hips=(0, 0, 20), head=(0, 7, -6))
+    t.swing(0.25, 1.5, 1, hips=(0, 0, 30), head=(0, 10, -14), tilt=(0, 3, 0))
 
 
 @take("Armature_Look 2", 1.9, "PlayActionLookSideOut")
@@ -152,8 +152,8 @@ def admire_back(t):
 
 def peer(t, sign, shading, other):
     t.key(0.2, tilt=(0, -2 * sign, 0))
-    t.hold(0.6, 1.7, tilt=(0, 7 * sign, 0), head=(0, 0, 30 * sign), chest=(0, 0, 14 * sign), gaze=(sign, 0, 0), ears=-10)
-    t.hold(0.6, 1.7, lift=0.35, pucker=0.8, mouth=0.25, **{shading: (8.8, -4.6, 19.6), other: BACK})
+    t.hold(0.6, 1.7, tilt=(0, 7 * sign, 0), head=(0, 0, 22 * sign), chest=(0, 0, 10 * sign), gaze=(sign, 0, 0), ears=-10)
+    t.hold(0.6, 1.7, lift=0.35, pucker=0.8, mouth=0.25, **{shading: (6.4, -6, 22), other: BACK})
     t.swing(0.7, 1.7, 1, head=(0, 0, 6))
 
 

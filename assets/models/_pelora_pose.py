@@ -10,6 +10,7 @@ from _pelora_rig import *
 from mathutils import Vector
 
 GONE = 0.001
+SHUT = 0.6  # an eye that is closed further than this is drawn as a line
 REST = {
     "travel": 0,  # along x, taking the shadow with her
     "facing": 0,
@@ -24,6 +25,7 @@ REST = {
     "flare": 0,
     "wag": 0,
     "tail": 0,  # degrees up
+    "tucked": 0,  # the tail is put away
     "mouth": 0,
     "smile": 0,  # -1 is a frown
     "pucker": 0,
@@ -32,7 +34,7 @@ REST = {
     "shadow": 1,
     "flower": 0,
     **{name.lower(): 0 for name in EMOTES},
-    **{f"paw{side}": (7.4, -1.3, 8.9) for side in SIDES},
+    **{f"paw{side}": (7.2, -1.6, 8.7) for side in SIDES},
     **{f"foot{side}": (0, 0, 0) for side in SIDES},
     **{f"ear{side}": 0 for side in SIDES},  # degrees of droop
     **{f"lid{side}": 0 for side in SIDES},  # 1 is shut
@@ -43,25 +45,30 @@ def degrees(quaternion):
     return np.degrees(quaternion.to_euler())
 
 
-def clear_of_body(paw, head_turn):
-    """Pushes a paw out of the clothes and the head, so that it slides around them."""
+def clear_of_clothes(paw):
+    """Pushes a paw out of the clothes, so that it slides around them."""
     radius = np.interp(paw[2], (4, 8, 12, 15), (8.2, 5.7, 5.6, 4.5))
-    paw = paw * np.append([max(1, radius / math.hypot(paw[0], paw[1] / 0.92))] * 2, 1)
+    return paw * np.append([max(1, radius / math.hypot(paw[0], paw[1] / 0.92))] * 2, 1)
+
+
+def clear_of_head(point, head_turn, margin):
     neck, turn = np.array((0, 0, 15)), np.array(rotation(head_turn).to_matrix())
-    local = (turn.T @ (paw - neck) + neck - HEAD_CENTRE) / (HEAD_RADII + 1.1)
+    local = (turn.T @ (point - neck) + neck - HEAD_CENTRE) / (HEAD_RADII + margin)
     local /= min(1, (math.hypot(*local[:2]) ** 2.6 + abs(local[2]) ** 2.6) ** (1 / 2.6))
-    return turn @ (local * (HEAD_RADII + 1.1) + HEAD_CENTRE - neck) + neck
+    return turn @ (local * (HEAD_RADII + margin) + HEAD_CENTRE - neck) + neck
 
 
 def arm(side, sign, pose):
     """Bends the elbow outwards to reach a near place, and stretches to reach a far one."""
-    reach = clear_of_body(sided(pose[f"paw{side}"], sign), pose["head"]) - sided(SHOULDER, sign)
+    shoulder = sided(SHOULDER, sign)
+    reach = clear_of_head(clear_of_clothes(sided(pose[f"paw{side}"], sign)), pose["head"], 1.1) - shoulder
     distance, rest = np.linalg.norm(reach), Vector(sided(REACH, sign))
     stretch = max(1, distance * 1.04 / (UPPER_ARM + FOREARM))
     along, outwards = reach / distance, sided((1, 0.1, -0.75), sign) - (0, 0.6 * smoothstep(0, 4, reach[2]), 0)
     outwards -= along * (outwards @ along)
     bend = math.sqrt(max((UPPER_ARM * stretch) ** 2 - (distance / 2) ** 2, 0))
     elbow = reach / 2 + outwards / max(np.linalg.norm(outwards), 0.6) * bend
+    elbow = clear_of_head(shoulder + elbow, pose["head"], 0.7) - shoulder
     upper = rest.rotation_difference(Vector(elbow))
     lower = rest.rotation_difference(upper.inverted() @ Vector(reach - elbow))
     yield f"Arm{side}", "turn", degrees(upper)
@@ -72,18 +79,23 @@ def arm(side, sign, pose):
         yield "Flower", "turn", degrees((upper @ lower).inverted())
 
 
+def squinted(amount):
+    """The scale of an open eye."""
+    return GONE if amount > SHUT else (1, 1 - 0.4 * amount, 1 - 0.7 * amount)
+
+
 def face(pose):
     yield "Jaw", "move", JAW_DROP * max(pose["mouth"], 0)
     yield "Jaw", "scale", (1 - 0.5 * pose["pucker"], 1, 1)
     yield "Smile", "move", np.array((0, -0.1, 0.3) if pose["smile"] > 0 else (0, -0.1, -1.15)) * abs(pose["smile"])
     yield "Smile", "scale", (1 + 0.12 * pose["smile"] - 0.35 * pose["pucker"], 1, 1)
-    yield "Cheeks", "scale", 1 + 0.11 * pose["cheeks"]
-    for side in SIDES:
+    yield "Cheeks", "scale", 1 + 0.09 * pose["cheeks"]
+    for side, sign in SIDES.items():
         lid = pose[f"lid{side}"]
-        shut = lid > 0.85
-        yield f"Socket{side}", "scale", GONE if shut else (1, 1 - 0.6 * lid, 1 - 0.85 * lid)
+        yield f"Socket{side}", "scale", squinted(lid)
+        yield f"Socket{side}", "turn", (0, sign * 26 * np.clip(lid, 0, SHUT), 0)  # drowsy, rather than sly
         yield f"Socket{side}", "move", pose["gaze"] * 0.35 - (0, 0.22 * np.linalg.norm(pose["gaze"]), 0)
-        yield f"Lid{side}", "scale", 1 if shut else GONE
+        yield f"Lid{side}", "scale", 1 if lid > SHUT else GONE
 
 
 def bone_motions(pose, lag, time):
@@ -105,12 +117,13 @@ def bone_motions(pose, lag, time):
     flare = pose["flare"] + np.clip(0.07 * lag["hips"][2], -0.03, 0.14)
     yield "Skirt", "scale", (1 + flare, 1 + flare, 1 - flare)
     yield "Skirt", "turn", (0, np.clip(-6 * lag["hips"][0], -6, 6), np.clip(0.5 * turned, -14, 14))
-    swing = 52 + pose["wag"]
-    yield "Tail", "turn", (0.4 * pose["tail"], 0, -swing)
-    yield "TailTip", "turn", (pose["tail"] - 20 + 10 * lag["hips"][2], 0.7 * lag["wag"], -0.5 * lag["wag"])
+    swing = 62 + pose["wag"]
+    yield "Tail", "turn", (0.2 * pose["tail"], 0, -swing)
+    yield "Tail", "scale", 1 - 0.8 * pose["tucked"]
+    yield "TailTip", "turn", (0.7 * pose["tail"] - 30 + 10 * lag["hips"][2], 0.7 * lag["wag"], -0.5 * lag["wag"])
     for side, sign in SIDES.items():
         droop = pose[f"ear{side}"] - 11 * rising
-        yield f"Ear{side}", "turn", (0.45 * droop, sign * droop + 7 * sideways + 0.5 * rolled, 0)
+        yield f"Ear{side}", "turn", (0.25 * droop, sign * droop + 7 * sideways + 0.5 * rolled, 0)
         step = sided(pose[f"foot{side}"], sign)
         yield f"Foot{side}", "move", step
         yield f"Foot{side}", "turn", (9 * step[1] * min(step[2], 1), -9 * step[0] * min(step[2], 1), 0)
@@ -157,8 +170,14 @@ def follow_through(poses, step, loop):
     return [{name: lag[frame] for name, lag in lags.items()} for frame in range(len(poses))]
 
 
+def looking_up(pose):
+    """The cameras stand above her, where a bowed head would hide her mouth."""
+    nod, lean, turn = pose["head"]
+    return {**pose, "head": np.array((min(nod, 0.75 * nod) - 3, lean, turn))}
+
+
 def animate(model, clip, pose_at):
-    poses = [pose_at(time) for time in clip.times]
+    poses = [looking_up(pose_at(time)) for time in clip.times]
     channels = {}
     for time, pose, lag in zip(clip.times, poses, follow_through(poses, clip.times[1], clip.loop)):
         for bone, operation, value in bone_motions(pose, lag, time):

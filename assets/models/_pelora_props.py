@@ -31,9 +31,9 @@ def cloud():
 
 # These float beside her head.
 EMOTES = {
-    "Heart": ((11, -2, 26), lambda: pillow(heart(2, 18), 1.3, 2).paint("ff6f91")),
-    "Note": ((-11.5, -2, 26), note),
-    "Question": ((-11, -2, 28), question),
+    "Heart": ((-11.5, -2, 27.5), lambda: pillow(heart(2, 18), 1.3, 2).paint("ff6f91")),
+    "Note": ((-13.5, -2, 31), note),
+    "Question": ((-12.5, -2, 32), question),
     "Dream": ((11.5, -2, 31), cloud),
 }
 

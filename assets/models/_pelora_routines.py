@@ -3,11 +3,11 @@
 from _pelora_take import *
 
 OFF_STAGE = 60
-LISTENING = {"head": (2, -15, 12), "chest": (4, -6, 0), "pawR": (9.6, -3.2, 19), "earR": -16, "earL": 10}
+LISTENING = {"head": (0, 9, 13), "chest": (5, -3, 6), "pawR": (9.4, -3, 21), "earR": -12, "earL": 10}
 
 # In bed the scene lays her on her back, and her paws rest on the quilt.
-IN_BED = {"shadow": 0, "paws": (5.2, -5, 12.4), "wag": 30, "tail": -10, "flare": -0.1}
-ASLEEP = {"head": (3, 11, 12), "lids": 1, "ears": 20, "smile": 0.5, "pawL": (4.2, -6.4, 14), "pawR": (2.4, -6, 12.2)}
+IN_BED = {"shadow": 0, "paws": (5.2, -5, 12.4), "tucked": 1, "flare": -0.1}
+ASLEEP = {"head": (3, 11, 12), "lids": 1, "ears": 20, "smile": 0.5, "pawL": (3.6, -6.4, 13.2), "pawR": (2.4, -6, 12.2)}
 
 
 @take("Armature_walk", 0.7, "PlayActionWalk", 0.05, loop=True)
@@ -27,9 +27,9 @@ def skip(t):
 def go_out(t):
     t.hold(0.3, 0.75, pawR=HIGH, head=(0, 7, 0))
     t.swing(0.25, 0.9, 2, pawR=(1, 0, -1.4))
-    t.key(1.15, pawR=DOWN, head=(0, 0, -15))
+    t.key(1.15, pawR=DOWN, head=(0, 0, -24))
     t.key(0.8, facing=0)
-    t.hold(1.2, 4.2, facing=75)
+    t.hold(1.2, 4.2, facing=64)
     t.key(1.0, travel=0)
     t.key(1.5, travel=6)
     t.key(3.9, travel=OFF_STAGE - 4)
@@ -91,7 +91,7 @@ def eat(t):
     for bite in 0.6, 1.0, 1.4, 1.8:
         t.key(bite - 0.14, mouth=1.1, head=(-7, 0, 0), cheeks=0, stretch=0.02)
         t.hold(bite, bite + 0.07, mouth=0, head=(5, 0, 0), cheeks=1, stretch=-0.03)
-    t.hold(2.25, 2.85, pawL=CHEEK, pawR=TUMMY, head=(-5, 9, 0), cheeks=0.3, smile=1, stretch=0)
+    t.hold(2.25, 2.85, pawL=WIDE, pawR=TUMMY, head=(-5, 9, 0), cheeks=0.3, smile=1, stretch=0)
     t.circle(2.15, 2.95, 2, "pawR", 0.8)
     t.swing(0.2, 3, 7, wag=18)
     t.during(2.3, 2.85, heart=1)
