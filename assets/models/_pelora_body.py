@@ -24,7 +24,17 @@ def printed_in_front(shape, pixel_at):
 
 
 def skull():
-    profile = [(0, 14.5), (4.2, 14.75), (7.2, 16), (8.8, 18.3), (8.75, 20.8), (8, 23.4), (6.2, 25.8), (3.4, 27.2), (0, 27.6)]
+    profile = [
+        (0, 14.5),
+        (4.2, 14.75),
+        (7.2, 16),
+        (8.8, 18.3),
+        (8.75, 20.8),
+        (8, 23.4),
+        (6.2, 25.8),
+        (3.4, 27.2),
+        (0, 27.6),
+    ]
     angles = np.arange(36) * math.tau / 36
     angles += 0.35 * np.sin(angles)  # closer together over the face
 
@@ -85,7 +95,17 @@ def arms():
 
 
 def legs():
-    profile = [(0, 0), (1.3, 0.03), (1.85, 0.45), (1.95, 1.1), (1.78, 1.8), (1.6, 2.5), (1.62, 3.5), (1.7, 5), (1.2, 6.4)]
+    profile = [
+        (0, 0),
+        (1.3, 0.03),
+        (1.85, 0.45),
+        (1.95, 1.1),
+        (1.78, 1.8),
+        (1.6, 2.5),
+        (1.62, 3.5),
+        (1.7, 5),
+        (1.2, 6.4),
+    ]
 
     def toed(p):
         return p + (0, min(p[1], 0) * 0.55 * smoothstep(2.6, 0.9, p[2]), 0)
@@ -100,6 +120,6 @@ def legs():
 
 
 def tail():
-    brush = tube(spline(TAIL, 3), [0.8, 0.9, 1.35, 1.95, 2.2, 1.75, 0.5], 12)
+    brush = tube(spline(TAIL, 3), [0.8, 0.9, 1.2, 1.65, 2.05, 2.25, 2.1, 1.6, 0.8], 12)
     brush = painted(brush, lambda p: mix(FUR, PALE, smoothstep(12, 12.9, p[2])))
     return brush.bind(lambda p: chain(p[1] + p[2], (11, "Hips"), (14, "Tail"), (23, "TailTip")))

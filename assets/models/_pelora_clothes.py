@@ -33,7 +33,7 @@ def with_uvs(shape, scale, offset=(0, 0)):
 
 def top():
     profile = [(4.15, 8), (4.4, 9.2), (4.35, 10.5), (4.05, 12), (3.55, 13.4), (2.8, 14.5), (1.6, 15.4)]
-    trunk = with_uvs(lathe(profile, 20).scale(1, DEPTH, 1), (5, 8.2 / TILE)).bind(trunk_weights)
+    trunk = with_uvs(lathe(profile, 20).scale(1, DEPTH, 1), (5, 8.2 / TILE), (0.25, -0.12)).bind(trunk_weights)
     puff = lathe([(0, -1.2), (1.1, -0.85), (1.7, 0), (1.9, 0.9), (1.7, 1.7), (1.25, 2.2)], 12)
     return trunk + along_arm(with_uvs(puff, (2, 1)))
 
@@ -47,7 +47,14 @@ def skirt():
     pleats, segments = 10, 40
     angles = np.arange(segments) * math.tau / segments
     rings = []
-    for radius, z, fold in (6.5, 3.85, 1), (6.8, 4.2, 1), (6.5, 5.2, 0.9), (5.8, 6.4, 0.65), (5, 7.4, 0.3), (4.2, 8.1, 0):
+    for radius, z, fold in (
+        (6.5, 3.85, 1),
+        (6.8, 4.2, 1),
+        (6.5, 5.2, 0.9),
+        (5.8, 6.4, 0.65),
+        (5, 7.4, 0.3),
+        (4.2, 8.1, 0),
+    ):
         wave = fold * np.cos(angles * pleats)
         radii = radius + 0.22 * wave
         rings.append(np.stack([-radii * np.sin(angles), DEPTH * radii * np.cos(angles), z - 0.08 * wave], 1))
@@ -68,5 +75,5 @@ def ribbon():
     end = pillow(rounded([(-0.35, 1.1), (0.35, 1.1), (0.75, -1.1), (0, -0.7), (-0.7, -1.2)], 1, 0.15), 0.5, 2)
     half = wing.move(x=1.75).turn(z=12) + end.move(z=-1.15).turn(x=-10, y=-28).move(0.3, 0.05, 0)
     bow = join(half.mirrored(), ellipsoid((0.75, 0.75, 0.82), 10).move(y=-0.35)).uv_planar(tile=2.6)
-    band = torus(3, 0.42, 16, 5).scale(1, DEPTH + 0.06, 1).uv_cylinder(7, 0.3).turn(x=10).move(z=14.05)
+    band = torus(3, 0.42, 16, 5).scale(1, DEPTH + 0.06, 1).uv(lambda _: (0.25, 0.97)).turn(x=10).move(z=14.05)
     return bow.turn(x=-14).move(0, -4, 12.9).bind("Bow") + band.bind("Chest")

@@ -13,13 +13,16 @@ def expression(model, name, length, shut_at, loop=False, shut_shape="EyeShut", s
     clip = model.clip(name, length, loop)
 
     for side, sign in SIDES.items():
-        clip.scale(model[f"Eye{side}"], lambda time: squinted(shut_at(time)))
+        clip.switch(model[f"Eye{side}"], lambda time: squinted(shut_at(time)))
         clip.turn(model[f"Eye{side}"], lambda _: (0, sign * 12 * sadness, 0))
         for shape in "EyeShut", "EyeHappy":
-            clip.scale(model[shape + side], lambda time: 1 if shape == shut_shape and shut_at(time) > SHUT else GONE)
+            clip.switch(model[shape + side], lambda time: 1 if shape == shut_shape and shut_at(time) > SHUT else GONE)
         brow = model[f"Brow{side}"]
         clip.turn(brow, lambda _: (0, sign * 22 * sadness, 0))
-        clip.move(brow, lambda time: (0, -0.35 * sadness - 0.2 * shut_at(time), -0.25 * sadness + (raised - 0.3) * shut_at(time)))
+        clip.move(
+            brow,
+            lambda time: (0, -0.35 * sadness - 0.2 * shut_at(time), -0.25 * sadness + (raised - 0.3) * shut_at(time)),
+        )
         tear = model[f"Tear{side}"]
         clip.scale(tear, [(0, GONE), (0.4, 1), (length - 0.2, 1), (length, GONE)] if sadness else [(0, GONE)])
         clip.move(tear, lambda time: np.array((sign * 0.2, 0, -1.5)) * sadness * (time / length) ** 3)

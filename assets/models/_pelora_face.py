@@ -5,7 +5,7 @@ from _pelora_body import *
 LINE, BROW = "43223f", "b9683f"
 EYE_X, EYE_Z, EYE_RADII = 4.0, 21.3, np.array((1.72, 2.05))
 LIP = spline([(0, 18.75), (0.45, 18.3), (1.05, 18.22), (1.55, 18.52), (1.75, 18.95)], 2)
-JAW_DROP = np.array((0, 0.62, -2.05))  # of the wide open mouth
+JAW_DROP = np.array((0, 0.4, -2.1))  # of the wide open mouth
 EYES = Material("Eyes", texture="pelora/eye", unlit=True)
 
 
@@ -38,24 +38,25 @@ class Face:
         lips = painted(lips + self.stroke([(0, 19.4), (0, 18.75)], 0.12, LINE, 0.12), "6b3048")
         lips = lips.bind(lambda p: {"Head": 1 - corner(p[0]), "Smile": corner(p[0])})
 
-        half = 1.5
+        half = 1.55
         xs = -half * np.cos(np.linspace(0, math.pi, 15))
         rows = [(1, "6b3048"), (0.9, WHITE), (0.45, WHITE), (0, WHITE)]
-        points, pulls, colors = [], [], []
+        points, pulls, colors, uvs = [], [], [], []
         for depth, color in rows:
             for x in xs:
                 top = np.interp(abs(x), *LIP.T)
                 drop = math.sqrt(max(1 - (x / half) ** 2, 0))
                 points.append(self.at(x, top, 0.1))
-                pulls.append(depth * drop)
+                pulls.append(depth * (top - LIP[-3, 1] + 1.9 * drop) / -JAW_DROP[2] * (drop > 0))
                 colors.append(rgb(color))
-        inside = loft(np.reshape(points, (len(rows), -1, 3)) - np.arange(4)[::-1, None, None] * (0, 0, 0.002), False)
-        pulls, corners = np.array(pulls), np.array([corner(p[0]) for p in points])
-        uvs = np.array([atlas(576 + 38 * p[0], 266 + 112 * pull) for p, pull in zip(points, pulls)])
+                uvs.append(atlas(576 + 30 * x, 268 + 110 * depth * drop))
+        # Rows that coincide would be taken for a crease, so they lie a hair apart.
+        inside = loft(np.reshape(points, (len(rows), -1, 3)) + np.arange(4)[:, None, None] * (0, 0, 0.002), False)
+        pulls, corners = np.clip(pulls, 0, 1), np.array([corner(p[0]) for p in points])
         inside = inside.but(
             colors=np.array(colors),
             normals=np.tile((0, -0.8, 0.6), (len(points), 1)),
-            uvs=uvs[inside.triangles],
+            uvs=np.array(uvs)[inside.triangles],
             weights={"Jaw": pulls, "Smile": (1 - pulls) * corners, "Head": (1 - pulls) * (1 - corners)},
         )
         return lips + inside
@@ -78,12 +79,16 @@ class Face:
             return drawn.uv(lambda _: (0.35, 0.7))  # the eye's highlight, which is white
 
         def lashes(*roots):
-            return [line([(x, z), (x + dx * 0.6, z + dz * 0.35), (x + dx, z + dz)], [0.2, 0.07]) for x, z, dx, dz in roots]
+            return [
+                line([(x, z), (x + dx * 0.6, z + dz * 0.35), (x + dx, z + dz)], [0.2, 0.07]) for x, z, dx, dz in roots
+            ]
 
         rings = [(1, 0.03), (0.7, 0.28), (0, 0.38)]
         rim = circle(1, 24) * EYE_RADII
         ball = loft([[self.at(sign * EYE_X + x * r, EYE_Z + z * r, lift) for x, z in rim] for r, lift in rings])
-        lash_line = line([EYE_RADII * (math.cos(a), math.sin(a)) for a in np.radians(range(150, 0, -20))], [0.06, 0.2, 0.24, 0.14])
+        lash_line = line(
+            [EYE_RADII * (math.cos(a), math.sin(a)) for a in np.radians(range(150, 0, -20))], [0.06, 0.2, 0.24, 0.14]
+        )
         arch = spline([(-1.6, -0.9), (-0.9, 0.25), (0.1, 0.6), (1.05, 0.2), (1.7, -0.8)], 2)
         bow = spline([(-1.6, -0.2), (-0.8, -0.95), (0.1, -1.15), (1, -0.9), (1.7, -0.15)], 2)
         shut = join(line(bow, [0.14, 0.26, 0.18]), lashes((1.4, -0.55, 0.7, -0.4), (0.8, -1, 0.45, -0.65)))

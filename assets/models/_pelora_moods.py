@@ -27,7 +27,12 @@ def wobble(t):
     t.key(0.25, tilt=(0, -4, 0))
     for time, lean in (0.7, 15), (1.25, -15), (1.75, 11), (2.15, -6):
         raised, planted = ("footR", "footL") if lean > 0 else ("footL", "footR")
-        t.key(time, tilt=(0, lean, 0), lift=abs(lean) * 0.05, **{raised: (abs(lean) / 12, 0, abs(lean) / 12), planted: (0, 0, 0)})
+        t.key(
+            time,
+            tilt=(0, lean, 0),
+            lift=abs(lean) * 0.05,
+            **{raised: (abs(lean) / 12, 0, abs(lean) / 12), planted: (0, 0, 0)}
+        )
         t.key(time + 0.1, head=(0, -0.8 * lean, 0))
     t.hold(0.45, 2.1, paws=WIDE, mouth=0.55, pucker=0.8)
     t.swing(0.4, 2.2, 4, pawL=(0, 0, 2), pawR=(0, 0, -2))
@@ -39,7 +44,7 @@ def wobble(t):
 def call_tired(t):
     t.hold(0.5, 1.9, pawR=(5.2, -7.6, 18.4), head=(9, -4, -6), ears=24, smile=-0.4)
     t.circle(0.5, 1.9, 3, "pawR", 0.6)
-    t.during(0.45, 1.9, lidR=1)
+    t.hold(0.45, 1.9, lidR=1)
     t.hold(0.5, 2.9, lidL=0.5, tail=-25)
     t.key(2.3, pawR=LIMP, head=(-4, 9, 0), lidR=0.5, mouth=0.45, pucker=0.7)
     t.key(1.9, mouth=0, pucker=0)
@@ -63,7 +68,9 @@ def rub_tummy(t):
 def tummy_and_mouth(t):
     t.hold(0.4, 1.3, paws=TUMMY, head=(17, 0, 0), chest=(6, 0, 0), ears=24, smile=-0.8, stretch=-0.04)
     t.swing(0.5, 1.2, 5, shift=(0.25, 0, 0))
-    t.hold(1.7, 2.7, pawL=(3.4, -8.4, 15.6), pawR=TUMMY, head=(-8, -7, 0), chest=(-2, 0, 0), ears=6, smile=0, stretch=0.02)
+    t.hold(
+        1.7, 2.7, pawL=(3.4, -8.4, 15.6), pawR=TUMMY, head=(-8, -7, 0), chest=(-2, 0, 0), ears=6, smile=0, stretch=0.02
+    )
     t.pulse(1.6, 2.8, 3, mouth=0.95, pawL=(-0.8, 0.3, 0.6))
     t.circle(1.5, 2.8, 2, "pawR", 0.7)
     t.eyes(0.3, 1.5, SAD)
@@ -112,7 +119,9 @@ def tired(t):
 @take("Armature_sad", 3.4, "PlayActionSad", 0.4)
 def sad(t):
     t.key(0.3, breath=2, head=(-5, 0, 0))
-    t.hold(0.9, 2.7, paws=(1.6, -5.4, 8.8), head=(13, 6, 0), chest=(4, 0, 0), breath=-1.5, stretch=-0.05, ears=48, tail=-42)
+    t.hold(
+        0.9, 2.7, paws=(1.6, -5.4, 8.8), head=(13, 6, 0), chest=(4, 0, 0), breath=-1.5, stretch=-0.05, ears=48, tail=-42
+    )
     t.hold(0.5, 2.8, smile=-1)
     t.pulse(1.2, 2.1, 3, breath=2, mouth=0.2)
     t.swing(0.9, 2.9, 1, hips=(0, 0, 7))

@@ -43,7 +43,16 @@ def nod(t):
 @take("Armature_affirmation 2", 2, "PlayAffirmation2", 0.4)
 def cheer(t):
     t.key(0.3, pawR=FIST, stretch=-0.09, head=(9, -4, 0), chest=(4, -4, 0), footL=(0, 0, 0))
-    t.hold(0.55, 1.45, pawR=(10.2, -3.4, 19.8), pawL=HIP, stretch=0.05, head=(-6, 9, 0), chest=(0, 9, 0), footL=(0.8, 1, 1.1))
+    t.hold(
+        0.55,
+        1.45,
+        pawR=(10.2, -3.4, 19.8),
+        pawL=HIP,
+        stretch=0.05,
+        head=(-6, 9, 0),
+        chest=(0, 9, 0),
+        footL=(0.8, 1, 1.1),
+    )
     t.pulse(0.7, 1.4, 2, pawR=(-0.4, -1, -3.6), stretch=-0.05)
     t.during(0.55, 1.4, mouth=0.85, smile=1)
     t.during(0.65, 1.4, 0.1, lidL=1)
@@ -52,7 +61,17 @@ def cheer(t):
 @take("Armature_affirmation 3", 2.6, "PlayAffirmation3", 0.4)
 def curtsy(t):
     t.key(0.4, paws=HEM, stretch=0.04, head=(-5, 0, 0), shift=(0, 0, 0), chest=(0, 0, 0), flare=0)
-    t.hold(0.95, 1.55, paws=(9, -1, 9), shift=(0, 0.4, -1.4), chest=(10, 0, 0), head=(9, 10, 0), footR=(-1.2, 1.8, 0.3), flare=0.18, stretch=-0.02)
+    t.hold(
+        0.95,
+        1.55,
+        paws=(9, -1, 9),
+        shift=(0, 0.4, -1.4),
+        chest=(10, 0, 0),
+        head=(9, 10, 0),
+        footR=(-1.2, 1.8, 0.3),
+        flare=0.18,
+        stretch=-0.02,
+    )
     t.key(2.1, stretch=0.03, head=(-4, -4, 0), shift=(0, 0, 0), chest=(0, 0, 0))
     t.hold(0.4, 2.2, smile=1)
     t.eyes(0.7, 1.9, HAPPY)
@@ -68,7 +87,15 @@ def shake_head(t):
 @take("Armature_negation 2", 2.4, "PlayActionNegation2", 0.4)
 def sulk(t):
     t.key(0.25, paws=(8, -3, 12), head=(4, 0, 8), footL=(0.3, 0, 1.4))
-    t.hold(0.55, 1.9, pawL=(-0.6, -5.6, 11.6), pawR=(-0.4, -5.6, 9.8), head=(-10, 5, -20), hips=(0, 0, -10), footL=(0.4, 0, 0))
+    t.hold(
+        0.55,
+        1.9,
+        pawL=(-0.6, -5.6, 11.6),
+        pawR=(-0.4, -5.6, 9.8),
+        head=(-10, 5, -20),
+        hips=(0, 0, -10),
+        footL=(0.4, 0, 0),
+    )
     t.hold(0.5, 1.9, cheeks=1, smile=-0.8, pucker=0.7, tail=20)
     t.pulse(0.4, 0.75, 1, stretch=-0.07)
     t.during(0.5, 1.9, 0.12, lidR=1)
@@ -106,7 +133,11 @@ def hip_dance(t):
 
 @take("Armature_dance2", 4.2, "PlayActionDance2")
 def skipping_dance(t):
-    for start, x, kick, raised in (0.4, 3.5, "footR", "pawL"), (1.0, -3.5, "footL", "pawR"), (1.6, 3.5, "footR", "pawL"):
+    for start, x, kick, raised in (
+        (0.4, 3.5, "footR", "pawL"),
+        (1.0, -3.5, "footL", "pawR"),
+        (1.6, 3.5, "footR", "pawL"),
+    ):
         t.hop(start, start + 0.3, 2)
         t.hold(start + 0.3, start + 0.55, travel=x, tilt=(0, 2.4 * x, 0), feet=(0, 0, 0), paws=HIP)
         t.hold(start + 0.3, start + 0.55, **{kick: (1.3, -1.2, 1.3), raised: HIGH})
@@ -145,15 +176,27 @@ def admire_front(t):
 @take("Armature_Look 2", 1.9, "PlayActionLookSideOut")
 def admire_back(t):
     t.key(0.15, facing=5)
-    t.hold(0.55, 1.35, facing=-38, head=(9, 9, 44), chest=(0, 0, 10), pawL=(9.2, 1, 11.4), pawR=CLASP, gaze=(1, 0, -1), smile=1)
+    t.hold(
+        0.55,
+        1.35,
+        facing=-38,
+        head=(9, 9, 44),
+        chest=(0, 0, 10),
+        pawL=(9.2, 1, 11.4),
+        pawR=CLASP,
+        gaze=(1, 0, -1),
+        smile=1,
+    )
     t.during(0.6, 1.3, footL=(0.3, 1.6, 1))
     t.swing(0.5, 1.5, 3, hips=(0, 0, 5), wag=24)
 
 
 def peer(t, sign, shading, other):
     t.key(0.2, tilt=(0, -2 * sign, 0))
-    t.hold(0.6, 1.7, tilt=(0, 7 * sign, 0), head=(0, 0, 22 * sign), chest=(0, 0, 10 * sign), gaze=(sign, 0, 0), ears=-10)
-    t.hold(0.6, 1.7, lift=0.35, pucker=0.8, mouth=0.25, **{shading: (6.4, -6, 22), other: BACK})
+    t.hold(
+        0.6, 1.7, tilt=(0, 7 * sign, 0), head=(0, 0, 22 * sign), chest=(0, 0, 10 * sign), gaze=(sign, 0, 0), ears=-10
+    )
+    t.hold(0.6, 1.7, lift=0.35, pucker=0.8, mouth=0.25, **{shading: (6.4, -6.4, 21), other: BACK})
     t.swing(0.7, 1.7, 1, head=(0, 0, 6))
 
 

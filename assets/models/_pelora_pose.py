@@ -86,16 +86,16 @@ def squinted(amount):
 
 def face(pose):
     yield "Jaw", "move", JAW_DROP * max(pose["mouth"], 0)
-    yield "Jaw", "scale", (1 - 0.5 * pose["pucker"], 1, 1)
+    yield "Jaw", "scale", (1.08 - 0.45 * pose["pucker"], 1, 1)
     yield "Smile", "move", np.array((0, -0.1, 0.3) if pose["smile"] > 0 else (0, -0.1, -1.15)) * abs(pose["smile"])
     yield "Smile", "scale", (1 + 0.12 * pose["smile"] - 0.35 * pose["pucker"], 1, 1)
     yield "Cheeks", "scale", 1 + 0.09 * pose["cheeks"]
     for side, sign in SIDES.items():
         lid = pose[f"lid{side}"]
-        yield f"Socket{side}", "scale", squinted(lid)
+        yield f"Socket{side}", "switch", squinted(lid)
         yield f"Socket{side}", "turn", (0, sign * 26 * np.clip(lid, 0, SHUT), 0)  # drowsy, rather than sly
         yield f"Socket{side}", "move", pose["gaze"] * 0.35 - (0, 0.22 * np.linalg.norm(pose["gaze"]), 0)
-        yield f"Lid{side}", "scale", 1 if lid > SHUT else GONE
+        yield f"Lid{side}", "switch", 1 if lid > SHUT else GONE
 
 
 def bone_motions(pose, lag, time):
@@ -155,7 +155,12 @@ def trail(values, step, loop, limit):
 
 def follow_through(poses, step, loop):
     def place(pose, height):
-        leaning = [(pose["tilt"], height), (pose["hips"], height - 7), (pose["chest"], height - 9), (pose["head"], height - 15)]
+        leaning = [
+            (pose["tilt"], height),
+            (pose["hips"], height - 7),
+            (pose["chest"], height - 9),
+            (pose["head"], height - 15),
+        ]
         x = sum(math.radians(turn[1]) * max(lever, 0) for turn, lever in leaning)
         dip = sum(math.radians(turn[0]) * max(lever, 0) for turn, lever in leaning) * 0.4
         return pose["shift"] + (x, 0, pose["lift"] + pose["stretch"] * height - dip)

@@ -60,9 +60,29 @@ def tiptoe(t):
 
 @take("Armature_open box", 2.6, "PlayActionOpenBox", 0.9)
 def open_box(t):
-    t.hold(0.4, 0.75, paws=(3.4, -7.6, 9.6), chest=(17, 0, 0), hips=(6, 0, 0), shift=(0, 0.5, -0.8), head=(0, 0, 0), mouth=0)
+    t.hold(
+        0.4,
+        0.75,
+        paws=(3.4, -7.6, 9.6),
+        chest=(17, 0, 0),
+        hips=(6, 0, 0),
+        shift=(0, 0.5, -0.8),
+        head=(0, 0, 0),
+        mouth=0,
+    )
     t.swing(0.3, 0.85, 3, wag=22)
-    t.hold(1.05, 1.4, paws=HIGH, chest=(-7, 0, 0), hips=(0, 0, 0), shift=(0, 0, 0), head=(-15, 0, 0), mouth=1, pucker=0.7, ears=-12)
+    t.hold(
+        1.05,
+        1.4,
+        paws=HIGH,
+        chest=(-7, 0, 0),
+        hips=(0, 0, 0),
+        shift=(0, 0, 0),
+        head=(-15, 0, 0),
+        mouth=1,
+        pucker=0.7,
+        ears=-12,
+    )
     t.hop(1.0, 1.35, 2.4)
     t.hold(1.7, 2.15, paws=CHEEK, head=(-11, 6, 0), chest=(0, 0, 0), mouth=0.8, pucker=0, smile=1)
     t.eyes(1.6, 2.3, HAPPY)
@@ -77,7 +97,9 @@ def hear(t):
 @take("Armature_speak", 1.8, loop=True)
 def speak(t):
     t.throughout(smile=0.6, paws=(7.8, -3, 10.6), mouth=0.1)
-    for index, (mouth, pucker) in enumerate([(0.9, 0), (0.55, 0.9), (1, 0.2), (0.5, 0), (0.8, 0.8), (0.95, 0), (0.6, 0.4)]):
+    for index, (mouth, pucker) in enumerate(
+        [(0.9, 0), (0.55, 0.9), (1, 0.2), (0.5, 0), (0.8, 0.8), (0.95, 0), (0.6, 0.4)]
+    ):
         t.key((index + 0.5) * 1.8 / 7, mouth=mouth, pucker=pucker)
         t.key((index + 1) * 1.8 / 7, mouth=0.1)
     t.swing(0, 1.8, 1, head=(0, 6, 4), pawL=(0.6, 0, 1.6), pawR=(-0.6, 0, -1.6))

@@ -84,7 +84,9 @@ class Take:
     def march(self, start, end, strides, stride=2.0, knee=1.2, arms=2.4):
         """Steps on the spot; a stride is one step with each foot."""
         for side, sign in SIDES.items():
-            self.swing(start, end, strides, **{f"foot{side}": (0, -sign * stride, 0), f"paw{side}": (0, sign * arms, 0)})
+            self.swing(
+                start, end, strides, **{f"foot{side}": (0, -sign * stride, 0), f"paw{side}": (0, sign * arms, 0)}
+            )
             raised = {f"foot{side}": (0, 0, knee)}
             self.add(start, end, lambda t, sign=sign: max(sign * math.cos(math.tau * t * strides), 0), **raised)
         self.swing(start, end, strides, 0.25, tilt=(0, -3, 0), wag=14)

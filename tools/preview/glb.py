@@ -49,7 +49,9 @@ class Glb:
             for channel in clip["channels"]:
                 sampler = clip["samplers"][channel["sampler"]]
                 times, values = self.read(sampler["input"]).ravel(), self.read(sampler["output"])
-                nodes[channel["target"]["node"]][channel["target"]["path"]] = [np.interp(time, times, v) for v in values.T]
+                moment = times[times <= time][-1] if sampler.get("interpolation") == "STEP" else time
+                target = channel["target"]
+                nodes[target["node"]][target["path"]] = [np.interp(moment, times, v) for v in values.T]
         matrices = []
         for index, node in enumerate(nodes):
             local = compose(**node)

@@ -51,6 +51,7 @@ class Clip:
         self.name, self.length, self.loop = name, length, loop
         self.times = np.linspace(0, length, max(round(length * FRAME_RATE), 1) + 1)
         self.channels = {}  # (node, glTF path) -> (times, values)
+        self.stepped = set()
         self.events = []
 
     def move(self, node, motion):
@@ -68,6 +69,15 @@ class Clip:
     def scale(self, node, motion):
         """Factors: a number, or one for each axis."""
         return self._add(node, "scale", [node.size * v for v in self._sample(motion)], 0.003)
+
+    def switch(self, node, motion):
+        """Like scale, but with nothing between two frames: for swapping one part for another."""
+        values = np.array([node.size * v for v in self._sample(motion)]).round(2).clip(0.001)
+        changed = np.append(True, np.diff(values, axis=0).any(1))
+        changed[-1] = True
+        self.channels[node, "scale"] = self.times[changed], values[changed]
+        self.stepped.add((node, "scale"))
+        return self
 
     def event(self, time, name, value=None):
         self.events.append({"time": round(time, 3), "name": name, **({} if value is None else {"value": value})})

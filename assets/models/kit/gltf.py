@@ -121,7 +121,11 @@ class _Writer:
         samplers, channels = [], []
         for (node, path), (times, values) in clip.channels.items():
             channels.append({"sampler": len(samplers), "target": {"node": self.model.nodes.index(node), "path": path}})
-            samplers.append({"input": self.accessor(times, bounds=True), "output": self.accessor(TO_Y_UP[path](values))})
+            samplers.append(
+                {"input": self.accessor(times, bounds=True), "output": self.accessor(TO_Y_UP[path](values))}
+            )
+            if (node, path) in clip.stepped:
+                samplers[-1]["interpolation"] = "STEP"
         extras = {key: value for key, value in (("loop", clip.loop), ("events", clip.events)) if value}
         return {"name": clip.name, "samplers": samplers, "channels": channels, "extras": extras}
 

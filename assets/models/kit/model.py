@@ -29,7 +29,9 @@ class Material:
     shader: str = None
 
     def to_json(self):
-        keys = {key: value for key, value in vars(self).items() if key not in ("name", "color", "outlineColor") and value}
+        keys = {
+            key: value for key, value in vars(self).items() if key not in ("name", "color", "outlineColor") and value
+        }
         return {**keys, "outlineColor": to_hex(self.outlineColor)} if self.outline else keys
 
     def base_color(self):

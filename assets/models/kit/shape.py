@@ -211,8 +211,7 @@ def join(*shapes):
         triangles=np.concatenate([s.triangles + start for s, start in zip(shapes, starts)]),
         materials=[material for s in shapes for material in s.materials],
         weights={
-            bone: np.concatenate([s.weights.get(bone, np.zeros(len(s.points))) for s in shapes])
-            for bone in bones
+            bone: np.concatenate([s.weights.get(bone, np.zeros(len(s.points))) for s in shapes]) for bone in bones
         },
         **{name: np.concatenate([getattr(s, name) for s in shapes]) for name in (*VERTEX_FIELDS, "uvs")},
     )

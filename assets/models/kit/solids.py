@@ -245,11 +245,13 @@ def rounded(outline, cuts=1, amount=0.25):
 
 
 def rounded_rect(width, height, radius, steps=3):
-    return np.array([
-        (x * (width / 2 - radius) + radius * math.cos(a), z * (height / 2 - radius) + radius * math.sin(a))
-        for quarter, (x, z) in enumerate([(1, 1), (-1, 1), (-1, -1), (1, -1)])
-        for a in (quarter + np.linspace(0, 1, steps + 1)) * math.pi / 2
-    ])
+    return np.array(
+        [
+            (x * (width / 2 - radius) + radius * math.cos(a), z * (height / 2 - radius) + radius * math.sin(a))
+            for quarter, (x, z) in enumerate([(1, 1), (-1, 1), (-1, -1), (1, -1)])
+            for a in (quarter + np.linspace(0, 1, steps + 1)) * math.pi / 2
+        ]
+    )
 
 
 def star(radius, points=5, inner=0.52):
