@@ -1,0 +1,40 @@
+#include "platform/gl_surface.h"
+
+#include "engine/core/log.h"
+
+namespace pelora {
+
+bool GlSurface::Open(Int2 size, Uint32 flags) {
+  // The engine draws into a framebuffer of its own, so the window needs nothing but colour.
+  constexpr std::pair<SDL_GLattr, int> kAttributes[] = {
+      {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+      {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
+      {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+      {SDL_GL_RED_SIZE, 8},
+      {SDL_GL_GREEN_SIZE, 8},
+      {SDL_GL_BLUE_SIZE, 8},
+      {SDL_GL_DEPTH_SIZE, 0},
+  };
+  for (const auto& [attribute, value] : kAttributes) SDL_GL_SetAttribute(attribute, value);
+
+  SDL_Window* opened = SDL_CreateWindow("Pelora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                        size.y, flags | SDL_WINDOW_OPENGL);
+  if (opened) window.reset(opened);
+  return opened != nullptr;
+}
+
+bool GlSurface::MakeCurrent() {
+  if (failed) return false;
+  if (window && !context) context.reset(SDL_GL_CreateContext(window.get()));
+  failed = !context || SDL_GL_MakeCurrent(window.get(), context.get()) != 0;
+  if (failed) EngineLog::Error("OpenGL ES 3 is not available: {}", SDL_GetError());
+  return !failed;
+}
+
+Int2 GlSurface::Size() const {
+  Int2 size(0);
+  if (window) SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+  return size;
+}
+
+}  // namespace pelora

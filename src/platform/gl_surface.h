@@ -1,0 +1,26 @@
+// An SDL window with an OpenGL ES 3 context, which is made on first use.
+#pragma once
+
+#include "engine/core/math.h"
+#include "platform/sdl.h"
+
+namespace pelora {
+
+class GlSurface {
+ public:
+  /// Takes the place of the window it had, and keeps the context. False, with SDL's error set, on failure.
+  bool Open(Int2 size, Uint32 flags);
+  /// False, with one log line, when there is no context to be had.
+  bool MakeCurrent();
+
+  SDL_Window* Handle() const { return window.get(); }
+  /// In pixels.
+  Int2 Size() const;
+
+ private:
+  Owned<SDL_Window, SDL_DestroyWindow> window;
+  Owned<void, SDL_GL_DeleteContext> context;
+  bool failed = false;
+};
+
+}  // namespace pelora

@@ -1,0 +1,123 @@
+#include "platform/progress_database.h"
+
+#include <fmt/format.h>
+
+namespace pelora {
+namespace {
+
+std::string UriOf(const std::filesystem::path& file, std::string_view query) {
+  std::string uri = "file://";
+  for (const char letter : std::filesystem::absolute(file).string()) {
+    uri += letter == '%' || letter == '?' || letter == '#' ? fmt::format("%{:02x}", int(letter))
+                                                           : std::string{letter};
+  }
+  return fmt::format("{}?{}", uri, query);
+}
+
+std::string TextOf(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+void Bind(sqlite3_stmt* statement, int index, int64_t value) { sqlite3_bind_int64(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, double value) { sqlite3_bind_double(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+  sqlite3_bind_text(statement, index, value.data(), int(value.size()), SQLITE_STATIC);
+}
+
+}  // namespace
+
+ProgressDatabase::ProgressDatabase(const std::filesystem::path& file, Access access) {
+  struct Way {
+    const char *query, *setUp;
+  };
+  // In the order of Access. Reading takes no locks, which the lock on the data folder makes safe.
+  constexpr Way kWays[] = {
+      {"mode=rwc", "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0"},
+      {"mode=rw", "PRAGMA synchronous=FULL; PRAGMA busy_timeout=1000; PRAGMA schema_version"},
+      {"mode=ro&vfs=unix-none", "PRAGMA locking_mode=EXCLUSIVE"},
+      {"mode=ro&immutable=1", ""},
+  };
+  const Way& way = kWays[int(access)];
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(UriOf(file, way.query).c_str(), &opened,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+  connection.reset(opened);
+  Check(result);
+  Run(way.setUp);
+}
+
+void ProgressDatabase::CreateTable() {
+  Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+}
+
+PreferenceStore::Entries ProgressDatabase::ReadAll() {
+  const Statement check = Prepare("PRAGMA integrity_check(1)");
+  if (Step(check) && TextOf(check.get(), 0) != "ok") throw DatabaseError("its pages do not agree", true);
+
+  PreferenceStore::Entries entries;
+  const Statement rows = Prepare("SELECT key, value FROM preferences WHERE value IS NOT NULL");
+  while (Step(rows)) {
+    Preferences::Value& value = entries[TextOf(rows.get(), 0)];
+    switch (sqlite3_column_type(rows.get(), 1)) {
+      case SQLITE_INTEGER: value = int64_t(sqlite3_column_int64(rows.get(), 1)); break;
+      case SQLITE_FLOAT: value = sqlite3_column_double(rows.get(), 1); break;
+      default: value = TextOf(rows.get(), 1);
+    }
+  }
+  return entries;
+}
+
+void ProgressDatabase::Write(const PreferenceStore::Changes& changes) {
+  Run("BEGIN IMMEDIATE");
+  try {
+    const Statement put =
+        Prepare("INSERT INTO preferences VALUES(?1, ?2) ON CONFLICT DO UPDATE SET value = ?2");
+    const Statement remove = Prepare("DELETE FROM preferences WHERE key = ?1");
+    for (const auto& [key, value] : changes) {
+      const Statement& statement = value ? put : remove;
+      Bind(statement.get(), 1, key);
+      if (value) std::visit([&](const auto& held) { Bind(statement.get(), 2, held); }, *value);
+      Step(statement);
+      sqlite3_reset(statement.get());
+    }
+    Run("COMMIT");
+  } catch (const DatabaseError&) {
+    sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void ProgressDatabase::Checkpoint() { Run("PRAGMA wal_checkpoint(PASSIVE)"); }
+
+void ProgressDatabase::CopyTo(const std::filesystem::path& file) {
+  const std::string uri = UriOf(file, "mode=rwc");
+  const Statement copy = Prepare("VACUUM INTO ?1");
+  Bind(copy.get(), 1, uri);
+  Step(copy);
+}
+
+ProgressDatabase::Statement ProgressDatabase::Prepare(const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
+  return Statement(statement);
+}
+
+bool ProgressDatabase::Step(const Statement& statement) {
+  const int result = sqlite3_step(statement.get());
+  Check(result);
+  return result == SQLITE_ROW;
+}
+
+void ProgressDatabase::Run(const char* sql) {
+  Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void ProgressDatabase::Check(int result) {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  // Our statements are sound, so a plain error means that the table is not there as we made it.
+  const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+  throw DatabaseError(sqlite3_errmsg(connection.get()), isDamage);
+}
+
+}  // namespace pelora
