@@ -1,6 +1,7 @@
 // Converts sound from one sample format, number of channels and rate to another.
 #pragma once
 
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -17,13 +18,19 @@ struct SoundFormat {
 /// `Sample` is the type that `to` names. Empty when SDL cannot convert between the two.
 template <class Sample>
 std::vector<Sample> Resample(std::span<const std::byte> sound, SoundFormat from, SoundFormat to) {
-  const Owned<SDL_AudioStream, SDL_FreeAudioStream> stream(
-      SDL_NewAudioStream(from.sample, from.channels, from.rate, to.sample, to.channels, to.rate));
-  if (!stream || sound.empty()) return {};
-  SDL_AudioStreamPut(stream.get(), sound.data(), int(sound.size()));
-  SDL_AudioStreamFlush(stream.get());
-  std::vector<Sample> samples(SDL_AudioStreamAvailable(stream.get()) / sizeof(Sample));
-  SDL_AudioStreamGet(stream.get(), samples.data(), int(samples.size() * sizeof(Sample)));
+  // In one piece, because an SDL_AudioStream swallows the end of the sound.
+  SDL_AudioCVT conversion;
+  if (sound.empty() || SDL_BuildAudioCVT(&conversion, from.sample, from.channels, from.rate, to.sample,
+                                         to.channels, to.rate) < 0) {
+    return {};
+  }
+  std::vector<Sample> samples(sound.size() * conversion.len_mult / sizeof(Sample) + 1);
+  std::memcpy(samples.data(), sound.data(), sound.size());
+  conversion.buf = reinterpret_cast<Uint8*>(samples.data());
+  conversion.len = int(sound.size());
+  if (SDL_ConvertAudio(&conversion) != 0) return {};
+  samples.resize(conversion.len_cvt / sizeof(Sample));
+  samples.shrink_to_fit();
   return samples;
 }
 

@@ -52,7 +52,10 @@ class SdlTypeface final : public Typeface {
   float Kerning(char32_t left, char32_t right) override {
     if (!Open() || std::max(left, right) > 0xffff) return 0;
     const auto [known, isNew] = kernings.try_emplace({left, right});
-    if (isNew) known->second = float(WidthOfPair(left, right, true) - WidthOfPair(left, right, false));
+    if (isNew) {
+      const Uint16 a = Uint16(left), b = Uint16(right);
+      known->second = float(WidthOf(a, b) - WidthOf(a) - WidthOf(b) + WidthOf());
+    }
     return known->second;
   }
 
@@ -70,11 +73,11 @@ class SdlTypeface final : public Typeface {
     return font != nullptr;
   }
 
-  int WidthOfPair(char32_t left, char32_t right, bool kerned) {
-    const Uint16 pair[] = {Uint16(left), Uint16(right), 0};
+  /// Between two bars, so that ink which overhangs its letter does not count.
+  int WidthOf(auto... letters) {
+    const Uint16 text[] = {'|', letters..., '|', 0};
     int width = 0;
-    TTF_SetFontKerning(font.get(), kerned);
-    TTF_SizeUNICODE(font.get(), pair, &width, nullptr);
+    TTF_SizeUNICODE(font.get(), text, &width, nullptr);
     return width;
   }
 

@@ -1,0 +1,128 @@
+// SDL's disk driver stands in for the devices: it writes what is played to a file, and hears another.
+#include <cmath>
+#include <cstring>
+
+#include "machine_test.h"
+
+namespace pelora {
+namespace {
+
+class SoundTest : public MachineTest {
+ protected:
+  static constexpr int kRate = 44100;
+
+  SoundTest() {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (folder / "out.raw").c_str(), 1);
+    setenv("SDL_DISKAUDIOFILEIN", (folder / "in.raw").c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "4", 1);
+  }
+
+  /// A file with a tone at half of full scale.
+  AudioClipPtr Tone(float seconds) {
+    const std::filesystem::path file = folder / fmt::format("tone-{}.ogg", seconds);
+    const auto command =
+        fmt::format("sox -n -r {} '{}' synth {} sine 441 vol 0.5", kRate, file.string(), seconds);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return std::make_shared<AudioClip>("tone", seconds, kRate, file);
+  }
+
+  /// The left channel so far, from -1 to 1.
+  std::vector<float> Played() {
+    const std::string bytes = ReadFile(folder / "out.raw");
+    std::vector<float> left(bytes.size() / 4);
+    for (size_t i = 0; i < left.size(); ++i) {
+      int16_t sample = 0;
+      std::memcpy(&sample, &bytes[i * 4], sizeof sample);
+      left[i] = float(sample) / 32768;
+    }
+    return left;
+  }
+
+  /// Waits until the last tenth of a second peaks at that level.
+  bool SettlesAt(float level) {
+    return Eventually([&] {
+      const std::vector<float> played = Played();
+      return played.size() > kRate / 10 &&
+             std::abs(*std::max_element(played.end() - kRate / 10, played.end()) - level) < 0.03f;
+    });
+  }
+};
+
+TEST_F(SoundTest, EffectsAndStreamedMusicFollowVolumePauseAndStop) {
+  const auto output = MakeAudioOutput();
+  VoiceId voice = 0;
+  for (const float seconds : {0.5f, 12.0f}) {
+    SCOPED_TRACE(seconds);
+    output->Play(++voice, Tone(seconds), true, 1);
+    ASSERT_TRUE(SettlesAt(0.5f));
+    output->Adjust(voice, 0.5f, false);
+    ASSERT_TRUE(SettlesAt(0.25f));
+    output->Adjust(voice, 0.5f, true);
+    ASSERT_TRUE(SettlesAt(0));
+    output->Adjust(voice, 0.2f, false);
+    ASSERT_TRUE(SettlesAt(0.1f));
+    output->Adjust(voice, 1, true);  // Must not hold up the next voice.
+    output->Stop(voice);
+    ASSERT_TRUE(SettlesAt(0));
+  }
+  output->Play(++voice, Tone(12), true, 1);
+  EXPECT_TRUE(SettlesAt(0.5f));
+  output->Stop(voice);
+  EXPECT_TRUE(SettlesAt(0));
+}
+
+TEST_F(SoundTest, AClipMadeAtRunTimePlaysOnceForItsWholeLength) {
+  const auto output = MakeAudioOutput();
+  output->Play(1, MakeAudioClip("echo", std::vector(8000, 0.5f), 16000), false, 1);
+  const auto loud = [&] {
+    return std::ranges::count_if(Played(), [](float sample) { return sample > 0.4f; });
+  };
+  ASSERT_TRUE(Eventually([&] { return loud() > 0; }));
+  ASSERT_TRUE(SettlesAt(0));
+  EXPECT_NEAR(loud(), kRate / 2, kRate / 100);
+}
+
+TEST_F(SoundTest, ADamagedSoundIsLoggedOnceAndOthersStillPlay) {
+  const auto output = MakeAudioOutput();
+  const AudioClipPtr damaged = Tone(1);
+  WriteFile(damaged->file, "OggS and then nothing of use");
+  output->Play(1, damaged, false, 1);
+  output->Play(2, damaged, false, 1);
+  output->Play(3, Tone(0.5f), true, 1);
+  EXPECT_TRUE(SettlesAt(0.5f));
+  EXPECT_EQ(LinesWith("tone cannot be played"), 1);
+}
+
+TEST_F(SoundTest, WithoutDevicesTheGameIsSilentAndHasNoMicrophone) {
+  setenv("SDL_AUDIODRIVER", "none-such", 1);
+  auto output = MakeAudioOutput();
+  for (const VoiceId voice : {1, 2}) output->Play(voice, MakeAudioClip("beep", {0.5f}, kRate), false, 1);
+  output.reset();
+  EXPECT_EQ(LinesWith("no sound device"), 1);
+
+  const auto microphone = MakeMicrophone();
+  EXPECT_FALSE(microphone->IsPresent());
+  EXPECT_FALSE(microphone->Start(kRate, 1));
+  EXPECT_FALSE(microphone->IsRecording());
+}
+
+TEST_F(SoundTest, TheMicrophoneRecordsUpToItsLimitAndKeepsThatWhenStopped) {
+  std::vector<float> spoken(kRate);
+  for (size_t i = 0; i < spoken.size(); ++i) spoken[i] = std::sin(float(i) / 20);
+  WriteFile(folder / "in.raw", {reinterpret_cast<const char*>(spoken.data()), spoken.size() * sizeof(float)});
+
+  const auto microphone = MakeMicrophone();
+  ASSERT_TRUE(microphone->IsPresent());
+  for (const float seconds : {0.5f, 0.25f}) {
+    const size_t count = size_t(kRate * seconds);
+    ASSERT_TRUE(microphone->Start(kRate, seconds));
+    ASSERT_TRUE(Eventually([&] { return microphone->Position() >= count; }));
+    microphone->Stop();
+    EXPECT_FALSE(microphone->IsRecording());
+    EXPECT_TRUE(microphone->Samples() == std::vector(spoken.begin(), spoken.begin() + count));
+  }
+}
+
+}  // namespace
+}  // namespace pelora

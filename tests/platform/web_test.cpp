@@ -1,0 +1,90 @@
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include "machine_test.h"
+
+namespace pelora {
+namespace {
+
+/// Talks to a server on this machine, whose answers the test gives one at a time.
+class WebTest : public MachineTest {
+ protected:
+  WebTest() {
+    setenv("no_proxy", "127.0.0.1", 1);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    EXPECT_TRUE(bind(server, generic, size) == 0 && listen(server, 4) == 0 &&
+                getsockname(server, generic, &size) == 0);
+    const timeval patience{.tv_sec = 30};
+    setsockopt(server, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    url = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+  }
+  ~WebTest() override { close(server); }
+
+  /// Reads the next request up to `requestEnd`, answers it, and gives it back.
+  std::string Answer(std::string_view head, std::string_view body = {},
+                     std::string_view requestEnd = "\r\n\r\n") {
+    const int client = accept(server, nullptr, nullptr);
+    std::string request;
+    for (char byte = 0; !request.ends_with(requestEnd) && read(client, &byte, 1) == 1;) request += byte;
+    const std::string reply = fmt::format("HTTP/1.1 {}\r\nConnection: close\r\n\r\n{}", head, body);
+    send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+    close(client);
+    return request;
+  }
+
+  static WebReply Await(const WebCallPtr& call) {
+    return Eventually([&] { return call->IsDone(); }) ? call->Reply() : throw std::runtime_error("no reply");
+  }
+
+  int server = socket(AF_INET, SOCK_STREAM, 0);
+  std::string url;
+  std::shared_ptr<Web> web = MakeWeb();
+};
+
+TEST_F(WebTest, GetsThroughARedirectAndPosts) {
+  const WebCallPtr get = web->Send({.url = url + "/old"});
+  EXPECT_TRUE(Answer("302 Found\r\nLocation: /new").starts_with("GET /old "));
+  EXPECT_TRUE(Answer("200 OK", "hello").starts_with("GET /new "));
+  EXPECT_TRUE(Await(get).Succeeded());
+  EXPECT_EQ(get->Reply().body, "hello");
+
+  const WebCallPtr post = web->Send({.url = url, .body = "{\"a\": 1}"});
+  const std::string request = Answer("204 No Content", "", "1}");
+  EXPECT_TRUE(request.starts_with("POST / "));
+  EXPECT_NE(request.find("Content-Type: application/json"), request.npos);
+  EXPECT_EQ(Await(post).status, 204);
+}
+
+TEST_F(WebTest, BadAnswersFail) {
+  WriteFile(folder / "secret", "secret");
+  const std::string secret = "file://" + (folder / "secret").string();
+  const std::pair<std::string, std::string> answers[] = {
+      {"404 Not Found", ""},
+      {"200 OK", std::string(101, 'x')},
+      {"200 OK\r\nContent-Length: 50", "cut short"},
+      {"302 Found\r\nLocation: " + secret, ""},
+  };
+  for (const auto& [head, body] : answers) {
+    const WebCallPtr call = web->Send({.url = url, .maxReplyBytes = 100});
+    Answer(head, body);
+    EXPECT_FALSE(Await(call).Succeeded()) << head;
+    EXPECT_EQ(call->Reply().body, "") << head;
+  }
+  for (const std::string& address : {secret, std::string()}) {
+    const WebReply reply = Await(web->Send({.url = address}));
+    EXPECT_TRUE(!reply.Succeeded() && reply.body.empty()) << address;
+  }
+}
+
+TEST_F(WebTest, ASilentServerHoldsUpNeitherOtherRequestsNorTheEnd) {
+  const WebCallPtr patient = web->Send({.url = url, .timeoutSeconds = 3600});
+  EXPECT_FALSE(Await(web->Send({.url = url, .timeoutSeconds = 0.05f})).Succeeded());
+  EXPECT_FALSE(patient->IsDone());
+  web.reset();
+  EXPECT_TRUE(patient->IsDone() && !patient->Reply().Succeeded());
+}
+
+}  // namespace
+}  // namespace pelora
