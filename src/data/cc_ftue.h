@@ -1,7 +1,7 @@
 // The cupcake café's first-run steps. A member's name is the text that analytics receives.
 #pragma once
 
-#include "frame/named_enum.h"
+#include "engine/core/named_enum.h"
 
 namespace pelora {
 

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace pelora {
 namespace {
@@ -79,8 +80,7 @@ std::string TranslatorCsvToJson::Convert(std::string_view csv) {
   return R"({"allTraductions":[)" + rows + "]}";
 }
 
-void TranslatorCsvToJson::ConvertFile(const std::filesystem::path& csv,
-                                      const std::filesystem::path& json) {
+void TranslatorCsvToJson::ConvertFile(const std::filesystem::path& csv, const std::filesystem::path& json) {
   const std::ifstream input(csv, std::ios::binary);
   if (!input) throw std::runtime_error("cannot be read");
   std::ostringstream table;

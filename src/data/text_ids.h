@@ -1,7 +1,7 @@
 // Every fixed text of the game. A member's name is its row's key in assets/texts/.
 #pragma once
 
-#include "frame/named_enum.h"
+#include "engine/core/named_enum.h"
 
 namespace pelora {
 

@@ -2,7 +2,7 @@
 // key is its group's first member plus the item's index: rename and reorder nothing.
 #pragma once
 
-#include "frame/named_enum.h"
+#include "engine/core/named_enum.h"
 
 namespace pelora {
 

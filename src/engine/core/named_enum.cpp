@@ -1,4 +1,4 @@
-#include "frame/named_enum.h"
+#include "engine/core/named_enum.h"
 
 #include <algorithm>
 #include <string>

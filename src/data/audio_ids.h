@@ -1,7 +1,7 @@
 // Every sound and piece of music. The sound sets in assets/data name them by member.
 #pragma once
 
-#include "frame/named_enum.h"
+#include "engine/core/named_enum.h"
 
 namespace pelora {
 

@@ -1,0 +1,11 @@
+// Small helpers on numbers.
+#pragma once
+
+namespace pelora::ExtensionMethods {
+
+/// From one range to another, not clamped.
+constexpr float Remap(float value, float from1, float to1, float from2, float to2) {
+  return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
+}
+
+}  // namespace pelora::ExtensionMethods
