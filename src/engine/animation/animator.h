@@ -3,7 +3,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 
 #include "engine/animation/binding.h"
 #include "engine/core/event.h"
@@ -61,7 +60,6 @@ class Animator : public Component {
   float StateLength(int layer = 0) const;
 
  protected:
-  void OnEnable() override;
   void OnDisable() override;
   void Animate() override;
 
@@ -81,7 +79,8 @@ class Animator : public Component {
   };
   struct Channel {
     Binding binding;
-    Vec4 rest, value, fadeFrom;
+    Vec4 rest, fadeFrom;
+    Vec4 base, value;  // After the first layer, and after all.
     bool driven = false;
   };
 

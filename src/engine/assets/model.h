@@ -8,7 +8,7 @@
 
 namespace pelora {
 
-struct Model : std::enable_shared_from_this<Model> {
+struct Model {
   struct Node {
     std::string name;
     Vec3 position{0}, scale{1};

@@ -26,9 +26,9 @@ class Camera : public Component {
   /// Drawn into instead of the screen.
   std::shared_ptr<RenderTarget> target;
 
-  /// The first active camera whose object is tagged "MainCamera", or none.
+  /// The newest active camera whose object is tagged "MainCamera", or none.
   static Camera* Main();
-  /// Every camera that exists, active or not, oldest first.
+  /// Active or not, oldest first; some may be gone.
   static std::span<const Ref<Camera>> All();
 
   Vec2 PixelSize() const;

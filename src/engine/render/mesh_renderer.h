@@ -33,6 +33,7 @@ class MeshRenderer : public Renderer {
 
  private:
   const Material* MaterialOf(size_t part) const;
+  bool IsIn(size_t part, bool transparent) const;
 
   std::vector<std::weak_ptr<Material>> ownMaterials;
 };

@@ -21,6 +21,7 @@ struct View {
 class Painter {
  public:
   enum class Stencil { Ignore, Write, Inside, Outside };
+  static constexpr int kSpriteMaskValue = 255;
 
   /// On a canvas, what a drawable changes here holds for the rest of its object and for its children.
   struct Scope {
@@ -53,6 +54,7 @@ class Painter {
   /// A stencil value that nothing has used since Begin.
   int NewStencilValue() { return lastStencilValue = lastStencilValue % 254 + 1; }
 
+  /// Comes before the quads of each drawable, and after any change to `scope`.
   void Use(const Brush& newBrush);
   void Quad(const Mat4& world, const Rect& rect, const Rect& uv, Color color);
   void Quad(const Corners& corners, const UvCorners& uvs, Color left, Color right);

@@ -73,6 +73,7 @@ class ParticleSystem : public FlatRenderer {
   struct Particle {
     Vec3 position, velocity;
     float age, lifetime, size, angle, spin, phase;
+    float unit;  // The emitter's scale when the particle left it.
     Color color;
     size_t sprite;
   };

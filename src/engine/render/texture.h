@@ -55,6 +55,7 @@ class RenderTarget final : public Texture {
   // For the renderer.
   void Bind(int unit) override;
   Framebuffer& Buffer();
+  std::unique_ptr<Framebuffer> multisampled;
 
  private:
   Int2 size;

@@ -45,6 +45,8 @@ class Object final : public Tracked {
   Layout layout;
   /// Scales only the picture, children included, so that a squash never fights with `localScale`.
   Vec2 drawScale{1};
+  /// Likewise multiplies the colours of an element and its children.
+  Color drawTint;
 
   ~Object() override;
 

@@ -1,0 +1,111 @@
+#include "engine/render/painter.h"
+
+#include "engine/render/gl.h"
+
+namespace pelora {
+namespace {
+
+constexpr size_t kMaxQuads = 2048;
+
+}  // namespace
+
+Painter::~Painter() {
+  if (!vertexArray) return;
+  glDeleteVertexArrays(1, &vertexArray);
+  glDeleteBuffers(2, buffers.data());
+}
+
+void Painter::Begin(const View& newView) {
+  view = newView;
+  scope = {};
+  lastStencilValue = 0;
+}
+
+void Painter::Use(const Brush& newBrush) {
+  const bool sameBatch = newBrush.texture == brush.texture && newBrush.material == brush.material &&
+                         newBrush.edge.has_value() == brush.edge.has_value() &&
+                         scope.clip == batchScope.clip && scope.stencil == batchScope.stencil &&
+                         scope.stencilValue == batchScope.stencilValue;
+  if (!sameBatch) Flush();
+  brush = newBrush;
+  batchScope = scope;
+}
+
+Pixel Painter::Premultiplied(Color color) const {
+  color = color * batchScope.tint * (brush.material ? brush.material->color : kWhite);
+  const float alpha = Clamp01(color.a);
+  // With colours multiplied by alpha, adding light is covering nothing: no change of blend mode is needed.
+  return Pixel::From({color.r * alpha, color.g * alpha, color.b * alpha, brush.additive ? 0 : alpha});
+}
+
+void Painter::Quad(const Mat4& world, const Rect& rect, const Rect& uv, Color color) {
+  const auto corner = [&](Vec2 fraction) { return TransformPoint(world, Vec3(rect.At(fraction), 0)); };
+  Quad({corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, CornersOf(uv), color, color);
+}
+
+void Painter::Quad(const Corners& corners, const UvCorners& uvs, Color left, Color right) {
+  const Pixel leftPixel = Premultiplied(left), rightPixel = Premultiplied(right);
+  if (leftPixel == Pixel{} && rightPixel == Pixel{}) return;
+  if (vertices.size() == kMaxQuads * 4) Flush();
+  for (size_t i = 0; i < 4; ++i) {
+    vertices.push_back(
+        {corners[i], Vec3(uvs[i], brush.edge.value_or(0)), i == 1 || i == 2 ? rightPixel : leftPixel});
+  }
+}
+
+void Painter::CreateBuffers() {
+  CreateVertexArray(vertexArray, buffers, sizeof(Vertex),
+                    {{3, GL_FLOAT, false, offsetof(Vertex, position)},
+                     {3, GL_FLOAT, false, offsetof(Vertex, uvAndEdge)},
+                     {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)}});
+  std::vector<uint16_t> indices;
+  for (size_t quad = 0; quad < kMaxQuads; ++quad) {
+    for (const size_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(uint16_t(quad * 4 + corner));
+  }
+  FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
+}
+
+void Painter::ApplyClipAndStencil() const {
+  if (batchScope.clip) {
+    const Int2 from = glm::round(batchScope.clip->min);
+    const Int2 size = glm::max(Int2(glm::round(batchScope.clip->max)) - from, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(from.x, from.y, size.x, size.y);
+  }
+  if (batchScope.stencil == Stencil::Ignore) return;
+  const bool writes = batchScope.stencil == Stencil::Write;
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(writes                                  ? GL_ALWAYS
+                : batchScope.stencil == Stencil::Inside ? GL_EQUAL
+                                                        : GL_NOTEQUAL,
+                batchScope.stencilValue, 255);
+  glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
+}
+
+void Painter::Flush() {
+  if (vertices.empty()) return;
+  std::string_view fragment = brush.edge ? "text" : "sprite";
+  if (brush.material && !brush.material->shader.empty()) fragment = brush.material->shader;
+  if (batchScope.stencil == Stencil::Write) fragment = "mask";
+
+  if (Program* program = Program::Use("sprite", fragment)) {
+    if (!vertexArray) CreateBuffers();
+    program->Set("viewProjection", view.viewProjection);
+    if (brush.material) program->SetProperties(*brush.material);
+    BindTexture(brush.texture, 0);
+    glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    Switch(GL_DEPTH_TEST, view.depthTest);
+    glDepthMask(GL_FALSE);
+    ApplyClipAndStencil();
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    FillBuffer(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+  }
+  vertices.clear();
+}
+
+}  // namespace pelora

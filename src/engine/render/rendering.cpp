@@ -1,0 +1,232 @@
+#include "engine/render/rendering.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/application.h"
+#include "engine/core/run_static.h"
+#include "engine/render/gl.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/painter.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+
+namespace pelora::Rendering {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr Color kSideBars = Color::Hex(0x5b3550);
+
+/// One thing that a camera sees: a renderer or a whole canvas.
+struct Item {
+  enum Pass { kSolid, kMask, kBlended };
+
+  Pass pass;
+  int order;
+  float distance;
+  size_t treeOrder;
+  Renderer* renderer;
+  Canvas* canvas;
+  Mat4 world;
+
+  /// Solid things go from near to far, so that what is hidden is never shaded.
+  auto SortKey() const { return std::tuple(pass, order, pass == kSolid ? distance : -distance, treeOrder); }
+};
+
+struct State {
+  Painter painter;
+  std::unique_ptr<Framebuffer> screen, multisampled;
+  std::vector<Camera*> cameras;
+  std::vector<Item> items;
+};
+RunStatic<State> state;
+
+Mat4 LocalDrawMatrix(const Object& object) {
+  Mat4 matrix = object.LocalMatrix();
+  matrix[0] *= object.drawScale.x;
+  matrix[1] *= object.drawScale.y;
+  return matrix;
+}
+
+void DrawElement(const Object& element, const Mat4& parentWorld) {
+  if (!element.IsActiveSelf()) return;
+  Painter& painter = state->painter;
+  const Painter::Scope outer = painter.scope;
+  const Mat4 world = parentWorld * LocalDrawMatrix(element);
+  painter.scope.tint = painter.scope.tint * element.drawTint;
+  for (const auto& component : element.Components()) {
+    auto* drawable = dynamic_cast<Drawable*>(component.get());
+    if (drawable && drawable->IsEnabled()) drawable->Draw(painter, world);
+  }
+  if (painter.scope.tint.a > 0) {
+    for (const Object* child : element.Children()) DrawElement(*child, world);
+  }
+  painter.scope = outer;
+}
+
+void DrawCanvas(const Canvas& canvas) {
+  const Object* parent = canvas.object.Parent();
+  DrawElement(canvas.object, parent ? parent->WorldMatrix() : Mat4(1));
+}
+
+struct Gatherer {
+  Camera& camera;
+  Vec3 eye = camera.object.Position(), forward = camera.object.Rotation() * Vec3(0, 0, 1);
+
+  void Add(Item::Pass pass, Renderer& renderer, const Mat4& world, Vec3 localPoint) const {
+    const float distance = glm::dot(TransformPoint(world, localPoint) - eye, forward);
+    state->items.push_back(
+        {pass, renderer.sortingOrder, distance, state->items.size(), &renderer, nullptr, world});
+  }
+
+  void Gather(const Object& object, const Mat4& parentWorld) const {
+    if (!object.IsActiveSelf()) return;
+    if (Canvas* canvas = object.Get<Canvas>()) {
+      if (canvas->camera.Get() != &camera || !canvas->IsEnabled()) return;
+      state->items.push_back({Item::kBlended, canvas->sortingOrder, canvas->planeDistance,
+                              state->items.size(), nullptr, canvas});
+      return;
+    }
+    const Mat4 world = parentWorld * LocalDrawMatrix(object);
+    for (const auto& component : object.Components()) {
+      auto* renderer = dynamic_cast<Renderer*>(component.get());
+      if (!renderer || !renderer->IsEnabled() || !(camera.cullingMask & MaskOf(object.layer))) continue;
+      if (const auto* mesh = dynamic_cast<MeshRenderer*>(renderer)) {
+        if (mesh->HasParts(false)) Add(Item::kSolid, *renderer, world, mesh->LocalBounds().Center());
+        if (mesh->HasParts(true)) Add(Item::kBlended, *renderer, world, mesh->LocalBounds().Center());
+      } else {
+        Add(dynamic_cast<SpriteMask*>(renderer) ? Item::kMask : Item::kBlended, *renderer, world, Vec3(0));
+      }
+    }
+    for (const Object* child : object.Children()) Gather(*child, world);
+  }
+};
+
+void Clear(std::optional<Color> color) {
+  if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+/// Fills `items` with what the camera sees, in drawing order; answers whether any of it is solid.
+bool Gather(Camera& camera) {
+  state->items.clear();
+  Gatherer{camera}.Gather(Scenes::Root(), Mat4(1));
+  std::ranges::sort(state->items, {}, &Item::SortKey);
+  return !state->items.empty() && state->items[0].pass == Item::kSolid;
+}
+
+void DrawGathered(Camera& camera, bool anySolid) {
+  const Quat turn = camera.object.Rotation();
+  const Vec3 eye = camera.object.Position() - turn * Vec3(0, 0, camera.orthographic ? 1e4f : 0);
+  Painter& painter = state->painter;
+  painter.Begin({camera.ViewProjection(), eye, turn * Vec3(1, 0, 0), turn * Vec3(0, 1, 0), camera.lightTint,
+                 camera.PixelSize(), anySolid});
+  for (const Item& item : state->items) {
+    if (item.canvas) {
+      DrawCanvas(*item.canvas);
+    } else if (item.pass == Item::kSolid) {
+      static_cast<MeshRenderer*>(item.renderer)->DrawParts(painter, item.world, false);
+    } else {
+      item.renderer->Draw(painter, item.world);
+    }
+    painter.scope = {};
+  }
+  painter.Flush();
+}
+
+Framebuffer& Sized(std::unique_ptr<Framebuffer>& buffer, Int2 size, int samples) {
+  if (!buffer || buffer->size != size) buffer = std::make_unique<Framebuffer>(size, samples);
+  return *buffer;
+}
+
+/// Draws `cameras` into `result`. Only meshes have edges that need multisampling.
+void DrawCameras(Framebuffer& result, std::unique_ptr<Framebuffer>& multisampled, Color blank) {
+  auto& cameras = state->cameras;
+  const auto lastClearing = std::find_if(cameras.rbegin(), cameras.rend(),
+                                         [](const Camera* c) { return c->background.has_value(); });
+  if (lastClearing != cameras.rend()) cameras.erase(cameras.begin(), lastClearing.base() - 1);
+
+  Camera* gathered = nullptr;
+  bool anySolid = false;
+  for (size_t i = 0; i < cameras.size() && !anySolid; ++i) anySolid = Gather(*(gathered = cameras[i]));
+  const bool smooth = anySolid && Application::QualityLevel() > 0;
+  (smooth ? Sized(multisampled, result.size, kSamples) : result).Bind();
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+
+  Clear(cameras.empty() ? blank : cameras[0]->background.value_or(blank));
+  for (Camera* camera : cameras) {
+    if (camera != cameras[0]) Clear(std::nullopt);
+    if (camera != gathered) anySolid = Gather(*(gathered = camera));
+    DrawGathered(*camera, anySolid);
+  }
+  if (smooth) multisampled->CopyTo(result);
+}
+
+void ChooseCameras(const RenderTarget* target) {
+  state->cameras.clear();
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera && camera->IsActiveAndEnabled() && camera->target.get() == target) {
+      state->cameras.insert(std::ranges::upper_bound(state->cameras, camera->depth, {}, &Camera::depth),
+                            camera.Get());
+    }
+  }
+}
+
+void DrawOverlays(std::span<Canvas* const> canvases) {
+  const Vec2 size = Screen::Size();
+  state->screen->Bind();
+  state->painter.Begin(
+      {.viewProjection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -1e5f, 1e5f), .pixelSize = size});
+  for (const Canvas* canvas : canvases) {
+    if (canvas->IsOverlay()) DrawCanvas(*canvas);
+  }
+  state->painter.Flush();
+}
+
+}  // namespace
+
+Mat4 DrawMatrix(const Object& object) {
+  return object.Parent() ? DrawMatrix(*object.Parent()) * LocalDrawMatrix(object) : LocalDrawMatrix(object);
+}
+
+void DrawTarget(RenderTarget& target, Camera* only) {
+  if (!BeginGl()) return;
+  Canvas::FitAll();
+  ChooseCameras(&target);
+  if (only) state->cameras.assign(1, only);
+  if (!state->cameras.empty()) DrawCameras(target.Buffer(), target.multisampled, kClear);
+}
+
+bool DrawScreen() {
+  if (!BeginGl()) return false;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera && camera->IsActiveAndEnabled() && camera->target) DrawTarget(*camera->target);
+  }
+  Canvas::FitAll();
+  ChooseCameras(nullptr);
+  std::span<Canvas* const> canvases = Canvas::InOrder();
+  for (size_t i = canvases.size(); i-- > 0;) {
+    if (!canvases[i]->opaque || !canvases[i]->IsOverlay()) continue;
+    canvases = canvases.subspan(i);
+    state->cameras.clear();
+    break;
+  }
+  DrawCameras(Sized(state->screen, Screen::Size(), 0), state->multisampled, Color::Hex(0xfff1dc));
+  DrawOverlays(canvases);
+  return true;
+}
+
+void CopyScreenToWindow() {
+  const Int2 offset = Screen::WindowOffset();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (state->screen->size != GetPlatform().host->WindowSize()) Clear(kSideBars);
+  state->screen->CopyTo(0, offset);
+}
+
+Bitmap ReadScreen() { return state->screen->Read(); }
+
+void WaitUntilDrawn() { glFinish(); }
+
+}  // namespace pelora::Rendering
