@@ -1,6 +1,8 @@
 // The fixture of play tests: the real game, with its real assets, in a data folder of its own.
 #pragma once
 
+#include <mutex>
+
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
@@ -46,6 +48,8 @@ class PlayTest : public testing::Test {
   std::unique_ptr<Driver> game;
 
  private:
+  std::filesystem::path home;
+  mutable std::mutex logMutex;
   std::vector<std::string> log, errors, sounds;
 };
 

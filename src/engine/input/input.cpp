@@ -37,7 +37,7 @@ bool ApplyPointer(const InputEvent& event) {
   if (touch && (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended)) return false;
 
   if (event.kind == InputEvent::Kind::Down && !touch) {
-    if (PrimaryPhase() == TouchPhase::Ended) return false;
+    if (state->primary && Find(*state->primary)->phase == TouchPhase::Ended) return false;
     if (!state->multiTouch && !state->touches.empty()) return true;
     touch = &state->touches.emplace_back(Touch{event.finger, TouchPhase::Began, event.position});
     if (!state->primary) state->primary = event.finger;
@@ -45,7 +45,8 @@ bool ApplyPointer(const InputEvent& event) {
     touch->delta += event.position - touch->position;
     touch->position = event.position;
     if (touch->delta != Vec2(0)) touch->phase = TouchPhase::Moved;
-    if (event.kind == InputEvent::Kind::Up) touch->phase = TouchPhase::Ended;
+    touch->cancelled = event.kind == InputEvent::Kind::Cancel;
+    if (event.kind == InputEvent::Kind::Up || touch->cancelled) touch->phase = TouchPhase::Ended;
   }
   if (touch && state->primary == event.finger) state->position = event.position;
   return true;
@@ -87,7 +88,7 @@ void BeginFrame() {
 
 void LiftAll() {
   state->queue.clear();
-  for (const Touch& touch : state->touches) Queue({InputEvent::Kind::Up, touch.finger, touch.position});
+  for (const Touch& touch : state->touches) Queue({InputEvent::Kind::Cancel, touch.finger, touch.position});
 }
 
 }  // namespace pelora::Input

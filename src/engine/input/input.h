@@ -11,7 +11,7 @@
 namespace pelora {
 
 struct InputEvent {
-  enum class Kind { Down, Move, Up, Key, Text };
+  enum class Kind { Down, Move, Up, Cancel, Key, Text };
 
   Kind kind = Kind::Move;
   int finger = 0;
@@ -25,6 +25,7 @@ struct Touch {
   int finger = 0;
   TouchPhase phase = TouchPhase::Began;
   Vec2 position{0}, delta{0};
+  bool cancelled = false;  ///< It was ended by the system, and clicks nothing.
 };
 
 namespace Input {

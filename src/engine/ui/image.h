@@ -38,7 +38,7 @@ class Image : public FlatRenderer {
   void Draw(Painter& painter, const Mat4& world) override;
 
  private:
-  void DrawShape(Painter& painter, const Mat4& world) const;
+  void DrawShape(Painter& painter, const Mat4& world, Color tint) const;
 };
 
 /// A new child that shows the sprite, at the sprite's own size unless one is given.

@@ -1,0 +1,91 @@
+#include "engine/game.h"
+
+#include <stdexcept>
+
+#include "engine/audio/audio.h"
+#include "engine/core/random.h"
+#include "engine/core/run_static.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/preferences.h"
+#include "engine/render/rendering.h"
+#include "engine/scene/life_cycle.h"
+#include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
+
+namespace pelora {
+namespace {
+
+Platform* current = nullptr;
+
+}  // namespace
+
+Platform& GetPlatform() {
+  if (!current) throw std::logic_error("no game is running");
+  return *current;
+}
+
+Game::Game(Platform machine) : platform(std::move(machine)) {
+  if (current) throw std::logic_error("a game is running already");
+  current = &platform;
+  ResetRunStatics();
+  Random::Seed(platform.seed);
+}
+
+Game::~Game() {
+  LifeCycle::DestroyEverything();
+  Preferences::Commit();
+  ResetRunStatics();
+  current = nullptr;
+}
+
+void Game::Frame(float seconds, bool draw) {
+  if (inBackground) return;
+  Time::Advance(seconds);
+  Scenes::AdvanceLoads();
+  Canvas::FitAll();
+  // Before the input, so that no click reaches a scene that has not started.
+  LifeCycle::RunStarts();
+  Input::BeginFrame();
+  Pointer::Dispatch();
+  RunFixedSteps();
+  LifeCycle::RunUpdates();
+  Routines::Step();
+  Tweens::Step();
+  LifeCycle::RunAnimation();
+  LifeCycle::RunLateUpdates();
+  LifeCycle::DestroyDoomed();
+  Audio::Update();
+  if (draw && Rendering::DrawScreen()) Rendering::CopyScreenToWindow();
+  Routines::StepEndOfFrame();
+  Preferences::Commit();
+}
+
+void Game::RunFixedSteps() {
+  // A frame a hair shorter than a step still takes it: none in one frame and two in the next would stutter.
+  for (unsimulated += Time::Delta(); unsimulated > Time::kFixedStep * 0.5f; unsimulated -= Time::kFixedStep) {
+    LifeCycle::RunFixedUpdates();
+    Physics::Step(Time::kFixedStep);
+  }
+}
+
+void Game::DrawAndFinish() {
+  if (Rendering::DrawScreen()) Rendering::WaitUntilDrawn();
+}
+
+void Game::SetInBackground(bool background) {
+  if (std::exchange(inBackground, background) == background) return;
+  if (background) {
+    Input::LiftAll();
+    LifeCycle::SendFocus(false);
+  }
+  LifeCycle::SendPause(background);
+  if (!background) LifeCycle::SendFocus(true);
+  Audio::SetInBackground(background);
+  Preferences::Commit();
+}
+
+}  // namespace pelora
