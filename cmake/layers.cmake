@@ -6,10 +6,11 @@ function(pelora_glob variable)
 endfunction()
 
 # Only system headers are precompiled, so that editing ours never rebuilds the precompiled file.
-add_library(pelora_pch OBJECT cmake/empty.cpp)
-target_precompile_headers(pelora_pch PRIVATE
+set(PELORA_SYSTEM_HEADERS
   <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
   <string> <string_view> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+add_library(pelora_pch OBJECT cmake/empty.cpp)
+target_precompile_headers(pelora_pch PRIVATE ${PELORA_SYSTEM_HEADERS})
 
 # pelora_layer(NAME FOLDER [NO_PCH] [USES lower layers...] [LIBRARIES private libraries...])
 #

@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <utility>
+
 #include "engine/render/gl.h"
 
 namespace pelora {
