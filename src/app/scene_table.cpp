@@ -1,9 +1,20 @@
 #include "app/scene_table.h"
 
+#include "frame/frame_scenes.h"
+
 namespace pelora {
+namespace {
+
+/// The frame's managers first, then the persistent objects of the layers above it.
+void BuildWholeCore(Object& scene) { BuildCore(scene); }
+
+}  // namespace
 
 std::span<const SceneEntry> SceneTable() {
-  static const std::vector<SceneEntry> table = {};
+  static const std::vector<SceneEntry> table = {
+      {"Splash", &BuildSplash},
+      {"Core", &BuildWholeCore},
+  };
   return table;
 }
 

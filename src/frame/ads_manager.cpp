@@ -35,7 +35,7 @@ Routine AdsManager::WaitForSavedData() {
     SetUpRewardedVideos();
   });
   mediation->onRevenuePaid.Add(*this, [this](const AdImpression& paid) { ReportImpression(paid); });
-  mediation->Initialize({.sdkKey = Application::Setting("ads_sdk_key"),
+  mediation->Initialize({.sdkKey = Application::Setting("ads_key"),
                          .bannerUnitId = Application::Setting("ads_banner_unit_id"),
                          .interstitialUnitId = Application::Setting("ads_interstitial_unit_id"),
                          .rewardedUnitId = Application::Setting("ads_rewarded_unit_id")});

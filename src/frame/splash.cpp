@@ -25,10 +25,7 @@ bool ManagersExist() {
 }
 
 /// Whether the command line named a scene to go straight to.
-bool HasStartScene() {
-  const std::string& scene = GetPlatform().startScene;
-  return !scene.empty() && scene != "Splash" && scene != "Core";
-}
+bool HasStartScene() { return !GetPlatform().startScene.empty(); }
 
 }  // namespace
 
