@@ -1,0 +1,159 @@
+#include <fstream>
+
+#include "engine/animation/animator.h"
+#include "engine/application.h"
+#include "engine/assets/data.h"
+#include "engine/assets/model.h"
+#include "engine/core/log.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "support/pixels.h"
+#include "support/play.h"
+#include "support/showcase.h"
+
+namespace pelora {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+
+SpritePtr Solid(Color color) { return MakeSprite(Bitmap(100, 100, Pixel::From(color)), "solid"); }
+
+/// A world unit is 100 pixels, and the origin is at (270, 480).
+Camera& AddFlatCamera(Object& scene) {
+  Camera& camera = AddMainCamera(scene);
+  camera.object.At({0, 0, -10});
+  camera.orthographic = true;
+  camera.orthographicSize = 4.8f;
+  camera.background = kBlack;
+  return camera;
+}
+
+using DrawingTest = PlayTest;
+
+TEST_F(DrawingTest, TheShowcaseIsDrawnAndAnswersAClick) {
+  StartWith(BuildShowcase);
+  for (const int quality : {0, 1}) {
+    Application::SetQualityLevel(quality);
+    const Bitmap picture = Screen::Capture();
+    EXPECT_GT(CountNear(picture, game->See("Body")->rect, Showcase::kFur), 8000);
+    EXPECT_GT(CountNear(picture, game->See("Coin")->rect, Color::Hex(0xffd45e)), 500);
+    EXPECT_GT(CountNear(picture, game->See("Words")->rect, Showcase::kInk), 800);
+    EXPECT_EQ(CountNear(picture, Showcase::kSparkle), 0);
+  }
+
+  const Rect overHerHead{{100, 150}, {440, game->See("Body")->rect.min.y}};
+  EXPECT_EQ(CountNear(Screen::Capture(), overHerHead, Showcase::kFur), 0);
+  Tap("Jump");
+  EXPECT_TRUE(Heard("extras/boing"));
+  game->Step(0.3f);
+  EXPECT_GT(CountNear(Screen::Capture(), Showcase::kSparkle), 200);
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        game->Step(0.1f);
+        return CountNear(Screen::Capture(), overHerHead, Showcase::kFur) > 500;
+      },
+      0.3f));
+}
+
+TEST_F(DrawingTest, SpritesKeepTheirOrderMasksAndLayers) {
+  StartWith([](Object& scene) {
+    AddFlatCamera(scene).cullingMask = ~MaskOf(5);
+    const auto add = [&](Color color, int order, Vec3 position) -> SpriteRenderer& {
+      auto& renderer = scene.AddChild("Square").At(position).Add<SpriteRenderer>();
+      renderer.sprite = Solid(color);
+      renderer.sortingOrder = order;
+      return renderer;
+    };
+    add(kRed, 1, {0, 0, 5});
+    add(kGreen, 0, {0.5f, 0, 0});
+    add(kWhite, 9, {0, 0, 0}).object.layer = 5;
+    add(kBlue, 0, {0, 2, 0}).maskInteraction = MaskInteraction::VisibleInside;
+    scene.AddChild("Mask").At({0.75f, 2, 0}).Add<SpriteMask>().sprite = Solid(kWhite);
+    auto& line = scene.AddChild("Line").Add<LineRenderer>();
+    line.points = {{-1, -2, 0}, {1, -2, 0}};
+    line.startWidth = line.endWidth = 0.2f;
+  });
+  const Bitmap picture = Screen::Capture();
+  EXPECT_EQ(CountNear(picture, kRed), 100 * 100);
+  EXPECT_EQ(CountNear(picture, kGreen), 50 * 100);
+  EXPECT_EQ(CountNear(picture, kBlue), 25 * 100);
+  EXPECT_NEAR(CountNear(picture, kWhite), 200 * 20 + 314, 15);
+}
+
+TEST_F(DrawingTest, ImagesAreFilledClippedFadedAndWrittenAtRunTime) {
+  Ref<Image> image;
+  StartWith([&](Object& scene) {
+    Object& window = scene.AddChild("Canvas").Add<Canvas>().object.AddChild("Window").Sized({400, 100});
+    image = window.AddChild("Image").Sized({400, 400}).Add<Image>(Solid(kRed));
+  });
+  image->fillAmount = 0.25f;
+  for (const auto fill : {Image::Fill::Horizontal, Image::Fill::Vertical, Image::Fill::Radial}) {
+    image->fill = fill;
+    EXPECT_NEAR(CountNear(Screen::Capture(), kRed), 200 * 200 / 4, 10);
+  }
+  EXPECT_NEAR(CountNear(Screen::Capture(), {{270, 0}, {540, 480}}, kRed), 100 * 100, 10);
+
+  image->fill = Image::Fill::None;
+  image->object.Parent()->Add<ClipRect>();
+  image->sprite->texture->Pixels() = Bitmap(4, 4, Pixel::From(kBlack));
+  image->sprite->texture->Apply();
+  image->object.Parent()->Add<CanvasGroup>().SetAlpha(0.5f);
+  EXPECT_EQ(CountNear(Screen::Capture(), Color::Hex(0x80786e)), 200 * 50);
+}
+
+TEST_F(DrawingTest, ACameraDrawsIntoItsTargetWithAClearBackground) {
+  const auto target = std::make_shared<RenderTarget>(96, 96);
+  StartWith([&](Object& scene) {
+    Camera& camera = AddFlatCamera(scene);
+    camera.target = target;
+    camera.background = kClear;
+    scene.AddChild("Square").At({0, 2.3f, 0}).Add<SpriteRenderer>().sprite = Solid(kGreen);
+  });
+  const Bitmap picture = target->Read();
+  EXPECT_EQ(picture.At(48, 71), Pixel::From(kGreen));
+  EXPECT_EQ(picture.At(48, 25).a, 0);
+}
+
+TEST_F(DrawingTest, MaterialsAreSharedUntilARendererAsksForItsOwn) {
+  StartWith([](Object&) {});
+  const auto body = [] { return AddModel(Scenes::Active(), "pelora").Require("Body").Get<MeshRenderer>(); };
+  MeshRenderer *first = body(), *second = body();
+  first->materials[0]->SetFloat("_LerpValue", 0.25f);
+  second->OwnMaterial().SetFloat("_LerpValue", second->OwnMaterial().GetFloat("_LerpValue") * 2);
+  EXPECT_EQ(first->materials[0]->GetFloat("_LerpValue"), 0.25f);
+  EXPECT_EQ(second->materials[0]->GetFloat("_LerpValue"), 0.5f);
+}
+
+TEST_F(DrawingTest, MissingAndDamagedAssetsAreLoggedByName) {
+  const std::filesystem::path folder = options.dataDir / "assets";
+  options.adjustPlatform = [&](Platform& platform) {
+    for (const char* kind : {"models", "sprites"}) std::filesystem::create_directories(folder / kind);
+    std::filesystem::copy(platform.assetFolder / "shaders", folder / "shaders");
+    std::filesystem::copy(platform.assetFolder / "models/pelora.glb", folder / "models/cut.glb");
+    std::filesystem::resize_file(folder / "models/cut.glb", 300'000);
+    std::ofstream(folder / "sprites/index.txt") << "noise 10 10 0.5 0.5 0 0 0 0 0\n";
+    std::ofstream(folder / "sprites/noise.png") << "not a picture";
+    platform.assetFolder = folder;
+  };
+  StartWith([](Object& scene) {
+    AddFlatCamera(scene);
+    for (const char* model : {"cut", "absent"}) AddModel(scene, model);
+    for (const char* sprite : {"noise", "unknown"}) scene.AddChild(sprite).Add<SpriteRenderer>(sprite);
+  });
+  Screen::Capture();
+  for (const std::string name : {"cut", "absent", "noise", "unknown"})
+    EXPECT_TRUE(TakeError("asset " + name + " is missing or damaged"));
+
+  Guard("loading", [] {
+    Data::Parse(R"({"foods": [{"price": 5}, {"price": "dear"}]})", "foods.json")["foods"]
+        .Items()[1]["price"]
+        .Int();
+  });
+  EXPECT_TRUE(TakeError("foods.json, foods[1].price: must be a whole number"));
+}
+
+}  // namespace
+}  // namespace pelora
