@@ -5,12 +5,19 @@ function(pelora_glob variable)
   set(${variable} ${files} PARENT_SCOPE)
 endfunction()
 
+# GCC never writes the same precompiled file twice, so ccache is given a summary of what went into it.
+function(pelora_precompile target)
+  target_precompile_headers(${target} PRIVATE ${ARGN})
+  file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+       CONTENT "${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${glm_VERSION} ${GTest_VERSION}")
+endfunction()
+
 # Only system headers are precompiled, so that editing ours never rebuilds the precompiled file.
 set(PELORA_SYSTEM_HEADERS
   <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
   <string> <string_view> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 add_library(pelora_pch OBJECT cmake/empty.cpp)
-target_precompile_headers(pelora_pch PRIVATE ${PELORA_SYSTEM_HEADERS})
+pelora_precompile(pelora_pch ${PELORA_SYSTEM_HEADERS})
 
 # pelora_layer(NAME FOLDER [NO_PCH] [USES lower layers...] [LIBRARIES private libraries...])
 #
