@@ -1,12 +1,16 @@
 #include "app/scene_table.h"
 
 #include "frame/frame_scenes.h"
+#include "pet/pet_core_scene.h"
 
 namespace pelora {
 namespace {
 
 /// The frame's managers first, then the persistent objects of the layers above it.
-void BuildWholeCore(Object& scene) { BuildCore(scene); }
+void BuildWholeCore(Object& scene) {
+  BuildCore(scene);
+  AddPetCore(scene);
+}
 
 }  // namespace
 
