@@ -98,7 +98,9 @@ void Image::DrawShape(Painter& painter, const Mat4& world, Color tint) const {
   // A rectangle too small for the corners shrinks them all alike, so that they stay round.
   const Vec2 corners = Vec2(sprite->border.x + sprite->border.z, sprite->border.y + sprite->border.w);
   const Vec2 room = wholeSize / glm::max(corners, 1e-3f);
-  DrawSliced(painter, world, *sprite, window, std::min({1.0f, room.x, room.y}), tint);
+  // A picture that is sliced only along its length, like a pill, has ends that follow its height.
+  const float natural = corners.y == 0 ? wholeSize.y / sprite->size.y : 1;
+  DrawSliced(painter, world, *sprite, window, std::min({natural, room.x, room.y}), tint);
 }
 
 Image& AddImage(Object& parent, std::string name, std::string_view spriteName, Vec2 size) {
