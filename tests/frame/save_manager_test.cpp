@@ -1,0 +1,95 @@
+#include "frame/save_manager.h"
+
+#include <climits>
+
+#include "engine/preferences.h"
+#include "frame/pet_hooks.h"
+#include "frame_fixture.h"
+
+namespace pelora {
+namespace {
+
+using SaveManagerTest = FrameTest;
+
+TEST_F(SaveManagerTest, ANewPlayerOwnsOnlyTheStarterItemsAndNoneIsWritten) {
+  Enter("Entrance", {"ANALYTICS_ALLOWED=2"});
+  int owned = 0;
+  for (BOOL_Data key{}; key != BOOL_Data::MAX; key = key + 1) owned += SaveManager::GetData(key);
+  EXPECT_EQ(owned, 52 + 1);
+  EXPECT_TRUE(SaveManager::GetData(BOOL_Data::SOUND_ENABLED));
+  EXPECT_TRUE(SaveManager::GetData(BOOL_Data::GARDEN_WATERING_CAN_1_PURCHASED));
+  EXPECT_FALSE(Preferences::HasKey("GARDEN_WATERING_CAN_1_PURCHASED"));
+}
+
+TEST_F(SaveManagerTest, ValuesOutliveTheRunUnderTheirMembersNames) {
+  Enter();
+  SaveManager::SetData(INT_Data::CUPCAKES_LEVEL, 7);
+  SaveManager::SetData(BOOL_Data::CAMERA_STICKER_1_PURCHASED + 9, true);
+  SaveManager::SetData(BOOL_Data::SOUND_ENABLED, false);
+  SaveManager::SetData(STRING_Data::SLOT_3_SEED, "ROSE");
+  SaveManager::SetData(FLOAT_Data::SHEEP_RECORD_TIME, 12.5f);
+  SaveManager::SetData(BOOL_Data::SAY_HELLO_ANIMATION_PLAYED, true);
+  SaveManager::SetData(BOOL_Data::SEED_1_PURCHASED, false);
+  SaveManager::SetData(INT_Data::MAX, 1);
+  SaveManager::SetData(BOOL_Data(229), true);
+  SaveManager::playerIsSleeping = true;
+
+  Enter();
+  EXPECT_EQ(Saved("CAMERA_STICKER_10_PURCHASED"), 1);
+  EXPECT_EQ(SaveManager::GetData(INT_Data::CUPCAKES_LEVEL), 7);
+  EXPECT_FALSE(SaveManager::GetData(BOOL_Data::SOUND_ENABLED));
+  EXPECT_EQ(SaveManager::GetData(STRING_Data::SLOT_3_SEED), "ROSE");
+  EXPECT_EQ(SaveManager::GetData(FLOAT_Data::SHEEP_RECORD_TIME), 12.5f);
+  EXPECT_FALSE(SaveManager::GetData(BOOL_Data::SAY_HELLO_ANIMATION_PLAYED));
+  EXPECT_TRUE(SaveManager::GetData(BOOL_Data::SEED_1_PURCHASED));
+  EXPECT_FALSE(SaveManager::playerIsSleeping);
+  SaveManager::SaveData();
+  EXPECT_FALSE(Preferences::HasKey("MAX") || Preferences::HasKey(""));
+}
+
+TEST_F(SaveManagerTest, SpendingFollowsTheCoinRules) {
+  Enter("Entrance", {"PLAYER_COINS=30"});
+  std::vector<std::pair<int, int>> changes;
+  int experience = 0;
+  SaveManager::instance->SetListener_OnMoneySpent(
+      {owner, [&](int from, int to) { changes.emplace_back(from, to); }});
+  petHooks->addExperience = [&](int points) { experience += points; };
+
+  EXPECT_FALSE(SaveManager::SpendCoins(31, "DEAR", true));
+  EXPECT_THAT(game->Heard(), ElementsAre("UI_CANT_PURCHASE_ITEM"));
+  EXPECT_TRUE(SaveManager::SpendCoins(0, "FREE", true));
+  EXPECT_THAT(game->Heard(), IsEmpty());
+  EXPECT_TRUE(SaveManager::SpendCoins(10, "", false));
+  EXPECT_TRUE(SaveManager::SpendCoins(20, "RUG", true));
+  EXPECT_TRUE(Heard("UI_PURCHASE_ITEM"));
+
+  EXPECT_EQ(Saved("PLAYER_COINS"), 0);
+  EXPECT_EQ(experience, 1);
+  EXPECT_THAT(changes, ElementsAre(std::pair(30, 20), std::pair(20, 0)));
+  EXPECT_THAT(Events("SPEND_MONEY"), ElementsAre(R"({"REASON":"RUG","MONEY_AMOUNT":"20","BALANCE":"0"})"));
+}
+
+TEST_F(SaveManagerTest, EarningSaturatesAndForgetsAListenerWhoseSceneIsGone) {
+  Enter();
+  int calls = 0;
+  SaveManager::instance->onMoneyGained = {Scenes::Active(), [&](int, int) { ++calls; }};
+  SaveManager::AddCoins(-5, "FINE");
+  SaveManager::AddCoins(25, "QUIET", false);
+  EXPECT_TRUE(Heard("UI_COINS_UP"));
+  EXPECT_EQ(Saved("PLAYER_COINS"), 20);
+  EXPECT_THAT(Events("EARN_MONEY"), ElementsAre(R"({"REASON":"FINE","MONEY_AMOUNT":"-5","BALANCE":"-5"})"));
+
+  Hop("Kitchen");
+  SaveManager::AddCoins(INT_MAX, "LUCK");
+  EXPECT_EQ(SaveManager::CurrentCoins(), INT_MAX);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(SaveManagerTest, WithoutTheManagerNothingIsSold) {
+  StartWith([](Object&) {});
+  EXPECT_FALSE(SaveManager::SpendCoins(0, "FREE"));
+  EXPECT_TRUE(TakeError("Error: SaveManager is null"));
+}
+
+}  // namespace
+}  // namespace pelora
