@@ -116,8 +116,8 @@ TEST_F(AdsTest, FailedLoadsAreRetriedEverMoreSlowly) {
   EXPECT_THAT(loads[AdFormat::Rewarded], ElementsAre(0, 2, 6, 14, 30, 62, 126, 190));
   EXPECT_THAT(Events("INI_MANAGER"), testing::Contains(R"({"Motive":"AdsSDK:Error:NO_FILL"})"));
 
-  // Five tries, a rest of eight scenes, and then it is tried again.
-  for (int load = 0; load < 5 + 8; ++load) Hop("Kitchen");
+  // Five tries, counting the first scene, a rest of eight scenes, and then it is tried again.
+  for (int load = 0; load < 4 + 8; ++load) Hop("Kitchen");
   EXPECT_EQ(loads[AdFormat::Banner].size(), 1u + 5);
   The<TroubledAds>().hasFill = true;
   Hop("Kitchen");

@@ -44,7 +44,7 @@ void FrameTest::Begin(const std::string& startScene, std::vector<std::string> pr
 void FrameTest::Launch(std::vector<std::string> preferences) { Begin("", std::move(preferences)); }
 
 void FrameTest::Enter(const std::string& scene, std::vector<std::string> preferences) {
-  preferences.insert(preferences.begin(), "ANALYTICS_ALLOWED=1");
+  preferences.emplace(preferences.begin(), "ANALYTICS_ALLOWED=1");
   Begin(scene, std::move(preferences));
   if (!WaitForScene(scene, 0.2f)) throw std::runtime_error(scene + " does not come up at once");
   game->Step(0.6f);  // The load's fade of the sounds is over, too.

@@ -16,7 +16,7 @@ TEST_F(HelpersTest, ACustomTweenGivesItsEndValueExactlyOnce) {
     The<LogManager>().StartRoutine(
         CustomTween::Play(frames / 60, 10, 30, [&](float value) { values.push_back(value); }));
     game->Step(0.2f);
-    EXPECT_THAT(values, Pointwise(testing::FloatNear(1e-3f), expected));
+    EXPECT_THAT(values, testing::Pointwise(testing::FloatNear(1e-3f), expected));
   }
 }
 
