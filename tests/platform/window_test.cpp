@@ -1,0 +1,126 @@
+// A real window on a virtual display, worked by a real pointer.
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/game.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "machine_test.h"
+
+namespace pelora {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::atomic<int> frames;
+
+/// Writes what reaches the game to the log.
+class Witness : public Component {
+  void Update() override {
+    ++frames;
+    for (const Touch& touch : Input::Touches()) {
+      if (touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Ended) continue;
+      EngineLog::Info("finger {} {} at {},{}", touch.finger, touch.phase == TouchPhase::Began ? "down" : "up",
+                      int(touch.position.x), int(touch.position.y));
+    }
+    if (Input::KeyPressed("Escape")) EngineLog::Info("escape");
+    if (!Input::TypedText().empty()) EngineLog::Info("typed {}", Input::TypedText());
+  }
+  void OnPause(bool paused) override { EngineLog::Info("paused {}", paused); }
+};
+
+class WindowTest : public MachineTest {
+ protected:
+  WindowTest() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+      unsetenv(name);
+  }
+  ~WindowTest() override {
+    if (display > 0 && kill(display, SIGTERM) == 0) waitpid(display, nullptr, 0);
+  }
+
+  void StartDisplay() {
+    const std::filesystem::path number = folder / "display";
+    const auto command = fmt::format(
+        "exec Xvfb -displayfd 1 -screen 0 400x400x24 -nolisten tcp -noreset >'{}'", number.string());
+    if ((display = fork()) == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      _exit(execl("/bin/sh", "sh", "-c", command.c_str(), nullptr));
+    }
+    ASSERT_TRUE(Eventually([&] { return ReadFile(number).ends_with('\n'); }));
+    setenv("DISPLAY", fmt::format(":{}", std::stoi(ReadFile(number))).c_str(), 1);
+  }
+
+  /// Runs the loop of a window that fills the display, while `player` acts from outside and then sends
+  /// SIGTERM.
+  void Play(const std::function<void()>& player) {
+    const std::shared_ptr<Window> window = MakeWindow({.size = Int2(400, 400)});
+    Game game({.host = window,
+               .images = MakeImageCodec(),
+               .audio = MakeSilentAudioOutput(),
+               .microphone = MakeFileMicrophone({}),
+               .preferences = OpenPreferenceStore(folder),
+               .calendar = LocalNow,
+               .assetFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "../assets"});
+    Scenes::Register("Witness", [](Object& scene) { scene.AddChild("Witness").Add<Witness>(); });
+    Scenes::Load("Witness");
+    window->ShowKeyboard(true);
+    frames = 0;
+    const std::jthread outside([&] {
+      if (Eventually([] { return frames > 0; })) player();
+      kill(getpid(), SIGTERM);
+    });
+    window->RunLoop(game);
+  }
+
+  /// The commands are xdotool's, which calls the game's window %1.
+  void Do(const std::string& commands, std::string_view expectedLine) {
+    EXPECT_EQ(std::system(("xdotool search --name Pelora " + commands).c_str()), 0);
+    EXPECT_TRUE(Eventually([&] { return LinesWith(expectedLine) > 0; })) << commands;
+  }
+
+  pid_t display = 0;
+};
+
+TEST_F(WindowTest, WithoutADisplayItSaysSo) { EXPECT_THROW(MakeWindow({}), std::runtime_error); }
+
+TEST_F(WindowTest, MouseAndKeysReachTheGame) {
+  ASSERT_NO_FATAL_FAILURE(StartDisplay());
+  Play([&] {
+    // The screen is 300 wide, between side bars of 50.
+    Do("windowfocus %1 mousemove 10 10 click --window 0 1 mousemove 60 100 mousedown --window 0 1",
+       "finger 0 down at 10,299");
+    Do("mousemove 390 200 mouseup --window 0 1", "finger 0 up at 340,199");
+    EXPECT_EQ(LinesWith("down"), 1);
+    Do("keydown --window 0 ctrl mousemove 150 300 mousedown --window 0 1", "finger 1 down at 199,300");
+    Do("keyup --window 0 ctrl mousemove 100 300 mouseup --window 0 1", "finger 1 up at 249,300");
+    Do("key --window 0 Escape", "escape");
+    Do("key --window 0 7", "typed 7");
+  });
+}
+
+TEST_F(WindowTest, TheLoopKeepsToSixtyFramesAndIdlesOutOfSight) {
+  ASSERT_NO_FATAL_FAILURE(StartDisplay());
+  Play([&] {
+    const auto start = std::chrono::steady_clock::now();
+    const int first = frames;
+    EXPECT_TRUE(Eventually([&] { return frames >= first + 33; }));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 500ms);
+
+    Do("windowunmap %1", "paused true");
+    const int last = frames;
+    const std::clock_t worked = std::clock();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(frames, last);
+    EXPECT_LT(std::clock() - worked, CLOCKS_PER_SEC / 10);
+
+    Do("windowmap %1", "paused false");
+    EXPECT_TRUE(Eventually([&] { return frames > last; }));
+  });
+}
+
+}  // namespace
+}  // namespace pelora
