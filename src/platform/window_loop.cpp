@@ -51,17 +51,13 @@ class Pacer {
   Clock::time_point due = Clock::now();
 };
 
-void SetInBackground(Game& game, bool background) {
-  if (game.IsInBackground() != background) game.SetInBackground(background);
-}
-
 void TakeWindowEvent(const SDL_WindowEvent& event, Game& game) {
   switch (event.event) {
     case SDL_WINDOWEVENT_HIDDEN:
-    case SDL_WINDOWEVENT_MINIMIZED: return SetInBackground(game, true);
+    case SDL_WINDOWEVENT_MINIMIZED: return game.SetInBackground(true);
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED: return SetInBackground(game, false);
+    case SDL_WINDOWEVENT_RESTORED: return game.SetInBackground(false);
     case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SendFocus(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SendFocus(false);
   }
@@ -71,8 +67,8 @@ void TakeEvents(Game& game, WindowInput& input) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {
       case SDL_QUIT: quitting = true; break;
-      case SDL_APP_WILLENTERBACKGROUND: SetInBackground(game, true); break;
-      case SDL_APP_DIDENTERFOREGROUND: SetInBackground(game, false); break;
+      case SDL_APP_WILLENTERBACKGROUND: game.SetInBackground(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: game.SetInBackground(false); break;
       case SDL_WINDOWEVENT: TakeWindowEvent(event.window, game); break;
       default: input.Take(event);
     }
