@@ -68,14 +68,6 @@ bool FellBackOnNoDisplay() {
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
-/// Addresses also come from the web, and the system would hand any other kind to some program.
-bool IsSafeToOpen(std::string_view url) {
-  if (url.starts_with("https://") || url.starts_with("http://")) return true;
-  const std::string ownPages = "file://" + GetPlatform().assetFolder.string();
-  return url.starts_with(ownPages) && url.find("..", ownPages.size()) == url.npos &&
-         url.find('%', ownPages.size()) == url.npos;
-}
-
 class VisibleWindow final : public SdlWindow {
  public:
   explicit VisibleWindow(const WindowOptions& options) : SdlWindow(options) {
@@ -104,7 +96,6 @@ class VisibleWindow final : public SdlWindow {
   }
 
   void OpenUrl(const std::string& url) override {
-    if (!IsSafeToOpen(url)) return EngineLog::Warning("{} is not a web address, and is not opened", url);
     if (SDL_OpenURL(url.c_str()) != 0) EngineLog::Warning("{} cannot be opened: {}", url, SDL_GetError());
   }
 

@@ -19,6 +19,7 @@ class PreferenceStoreTest : public MachineTest {
 
   /// Runs `work` in a process of its own that never cleans up, and answers how that ended.
   static int InChild(const std::function<void()>& work) {
+    std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
       work();
@@ -141,7 +142,8 @@ TEST_F(PreferenceStoreTest, AFullDiskIsLoggedOnceAndCaughtUpWithWhenThereIsRoom)
     setrlimit(RLIMIT_FSIZE, &size);
     EXPECT_EQ(LinesWith("cannot be saved"), 1);
     store->Write({{"level", 2}});
-    _exit(HasFailure());
+    std::fflush(stdout);
+    _exit(HasFailure());  // Before the store can close and save again.
   };
   EXPECT_EQ(InChild(playOnFullDisk), 0);
   EXPECT_EQ(Reopened(), (Entries{{"coins", 50}, {"hat", 1}, {"bow", 1}, {"level", 2}}));
