@@ -2,6 +2,7 @@
 
 #include "frame/frame_scenes.h"
 #include "pet/pet_core_scene.h"
+#include "rooms/garden/garden.h"
 
 namespace pelora {
 namespace {
@@ -18,6 +19,7 @@ std::span<const SceneEntry> SceneTable() {
   static const std::vector<SceneEntry> table = {
       {"Splash", &BuildSplash},
       {"Core", &BuildWholeCore},
+      {"Garden", &BuildGarden},
   };
   return table;
 }

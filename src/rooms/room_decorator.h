@@ -1,0 +1,62 @@
+// The decoration panel: the child browses a category's variants on the room itself, and keeps or buys one.
+#pragma once
+
+#include "rooms/furnishing.h"
+#include "widgets/buttons.h"
+
+namespace pelora {
+
+/// On the decoration canvas. A `FurnitureID` is a place in the room's `categories`.
+class RoomDecorator : public Component {
+ public:
+  static constexpr int NONE = -1;
+
+  std::vector<Furnishing> furnishings;
+  /// Of the category buttons.
+  std::vector<Ref<Object>> highlights;
+  /// Holds the arrows, the name and the purchase button; out of sight until a category is chosen.
+  Ref<Object> selectionPanel;
+  Ref<Text> objectName;
+  Ref<PillButton> purchaseButton;
+
+  /// Puts every saved choice on the room.
+  virtual void LoadConfiguration();
+  /// Drops a preview. The category stays active for the next visit.
+  void Close() { ShowSavedVariant(); }
+
+  void SetActualFurnitureID(int furnitureID);
+  void NextOption() { Browse(1); }
+  void PreviousOption() { Browse(-1); }
+  void Select();
+
+ protected:
+  virtual void Show(const Furnishing& furnishing, int variant) { furnishing.Show(variant); }
+  void UncolorAllSelectionButtons();
+
+  int actualFurnitureID = NONE;
+
+ private:
+  void Browse(int step);
+  void ShowSavedVariant();
+  void SetChanges();
+  void ChangeSelectionPanelName();
+  Routine FirstLoadButtons();
+
+  const Furnishing& Active() const { return furnishings.at(actualFurnitureID); }
+  const ScriptableFurniture::Furniture& ShownItem() const {
+    return Active().list.furnitureInfoList.at(shown);
+  }
+
+  /// Of the active category; every other one shows its saved variant.
+  int shown = 0;
+};
+
+class EntranceDecorator : public RoomDecorator {};
+class KitchenDecorator : public RoomDecorator {};
+
+class BedroomDecorator : public RoomDecorator {
+ public:
+  void CloseRoomsButtonParentPanel();
+};
+
+}  // namespace pelora
