@@ -48,7 +48,8 @@ void BuildCore(Object& scene) {
   AddManager<RemoteConfigManager>(scene);
   auto& ads = AddManager<AdsManager>(scene);
   ads.mediation = AddHouseAds(ads.object, &SoundIsOn);
-  AddPermissionPrompt(AddManager<AgeConsentManager>(scene).object, &SoundIsOn);
+  AddManager<AgeConsentManager>(scene);
+  AddPermissionPrompt(scene, &SoundIsOn);
 }
 
 }  // namespace pelora

@@ -60,7 +60,7 @@ void AddAgeGate(Object& parent, Splash& splash) {
 
   Object& window = AddWindow(gate, "Window", {940, 780}).Anchored({0.5f, 0.35f});
   AddDecoration(window, "Cake", "frame/splash/cake").object.Scaled(0.68f).Anchored(Anchor::kTop, {0, 10});
-  splash.whenWereYouBornText = AddLabel(window, "WhenWereYouBornText", "", 62, {800, 150});
+  splash.whenWereYouBornText = AddLabel(window, "WhenWereYouBornText", "", 58, {830, 150});
   splash.whenWereYouBornText->object.At(0, 180);
 
   const Carousel years = AddCarousel(window, "PrevYear", "ForwYear", 760, Hue::Sky);

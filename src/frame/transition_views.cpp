@@ -7,6 +7,7 @@
 namespace pelora {
 namespace {
 
+// Not opaque: the new scene is drawn beneath it, so that its textures are ready before it is uncovered.
 Object& AddCover(Object& parent, std::string name) {
   Object& cover = parent.AddChild(std::move(name)).Hidden();
   cover.Add<Canvas>(DrawOrder::kTransitions);
@@ -37,10 +38,10 @@ void AddCurtains(Object& parent) {
   }
 
   Object& valance = cover.AddChild("Valance").Anchored(Anchor::kTop);
-  for (int swag = -2; swag <= 2; ++swag) {
+  for (const float swag : {-1.5f, -0.5f, 0.5f, 1.5f}) {
     AddImage(valance, "Swag", "frame/transitions/valance")
         .object.Pivoted(Anchor::kTop)
-        .At(float(swag) * kSwagWidth, 0);
+        .At(swag * kSwagWidth, 0);
   }
   const Vec3 lowered(0), raised(0, 410, 0);
   enter.Position("Valance", {{0, raised}, {0.35f, lowered, Ease::OutCubic}});

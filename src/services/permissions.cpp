@@ -34,7 +34,9 @@ class PermissionPrompt : public Interruption {
 
  protected:
   void Awake() override {
-    if (!instance) instance = this;
+    if (instance) return object.Destroy();
+    instance = this;
+    object.MakePersistent();
   }
 
  private:
@@ -65,7 +67,9 @@ void AddPermissionPrompt(Object& parent, std::function<bool()> soundIsOn) {
   PopsInWhenShown(window).unscaledTime = true;
   prompt.picture = AddDecoration(window, "Picture", "frame/prompts/microphone");
   prompt.picture->object.At(0, 140);
-  AddTitle(window, "QuestionMark", "?", 220).object.At(250, 330).Turned(-14);
+  Image& question = AddDecoration(window, "QuestionMark", "ui/icons/question", Vec2(180));
+  question.color = Palette::kLilac;
+  question.object.At(275, 345).Turned(-14);
   AddDecoration(window, "Pelora", "ui/pelora_face", Vec2(280))
       .object.Anchored(Anchor::kTopLeft, {90, -50})
       .Turned(12);

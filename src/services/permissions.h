@@ -20,7 +20,7 @@ void Request(std::string_view permission);
 
 }  // namespace Permissions
 
-/// `parent` must outlive every scene.
+/// The first one added outlives every scene.
 void AddPermissionPrompt(Object& parent, std::function<bool()> soundIsOn);
 
 }  // namespace pelora

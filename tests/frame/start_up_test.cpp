@@ -1,3 +1,4 @@
+#include "engine/assets/assets.h"
 #include "engine/tween/tween.h"
 #include "frame/pet_hooks.h"
 #include "frame/save_manager.h"
@@ -53,6 +54,16 @@ TEST_F(StartUpTest, ThePickerPassesThroughNoAnswerAndStopsAtItsEnds) {
   EXPECT_EQ(Press("PrevYear"), "----");
   EXPECT_EQ(Press("PrevYear", 90), "1926");
   EXPECT_EQ(Press("ForwYear", 110), "2026");
+}
+
+TEST_F(StartUpTest, TheLinksOpenTheShippedPagesUnlessTheSettingsNameOthers) {
+  settings["terms_url"] = "https://example.org/terms";
+  Launch();
+  Tap("PrivacyButton");
+  Tap("TermsButton");
+  EXPECT_TRUE(Logged("Opening file:///") && Logged("/pages/privacy.html#en"));
+  EXPECT_TRUE(Assets::Exists("pages/privacy.html"));
+  EXPECT_TRUE(Logged("Opening https://example.org/terms"));
 }
 
 TEST_F(StartUpTest, WaitsForThePetAndLoadsCoreOnceEvenIfTheFadeIsKilled) {
