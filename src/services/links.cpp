@@ -11,13 +11,7 @@ namespace pelora::Links {
 namespace {
 
 std::string ShippedPage(std::string_view file) {
-  std::string address = "file://";
-  for (const unsigned char byte : std::filesystem::absolute(Assets::PathOf(file)).string()) {
-    const bool plain =
-        std::isalnum(byte) || std::string_view("/.-_").find(char(byte)) != std::string_view::npos;
-    address += plain ? std::string(1, char(byte)) : fmt::format("%{:02X}", byte);
-  }
-  return address + "#" + Application::SystemLanguage();
+  return fmt::format("file://{}#{}", Assets::PathOf(file).string(), Application::SystemLanguage());
 }
 
 void Open(std::string_view setting, std::string_view file) {
