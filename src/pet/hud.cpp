@@ -23,7 +23,7 @@ Clip BadgeSwap(std::string name, float need) {
   const float level = 1 - need;
   const Ease needEase = need > 0 ? Ease::OutBack : Ease::OutQuad;
   return Clip(std::move(name))
-      .Alpha("PinkCircle", {{0, need}, {0.25f, level}})
+      .Alpha("PinkCircle", {{0, need}, {0.3f, level}})
       .Scale("LevelText", {{0, need}, {0.25f, level}})
       .Scale("NeedCircle", {{0, level}, {0.3f, need, needEase}})
       .Scale("BlockedIcon", {{0, level}, {0.4f, need, needEase}});

@@ -35,8 +35,10 @@ Animator& AddOpenCloseAnimator(Object& object, Clip open, Clip close) {
 
 Animator& PopsInWhenShown(Object& object, float delay) {
   const float scale = object.localScale.x;
-  return object.Add<Animator>().AddState(
-      Clip("PopIn").Scale("", {{delay, 0.0f}, {delay + 0.35f, scale, Ease::OutBack}}));
+  auto& animator = object.Add<Animator>();
+  // A dialog must also appear over a game that has stopped its time.
+  animator.unscaledTime = true;
+  return animator.AddState(Clip("PopIn").Scale("", {{delay, 0.0f}, {delay + 0.35f, scale, Ease::OutBack}}));
 }
 
 Tween Bounce(Object& object, float strength) {

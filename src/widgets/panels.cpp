@@ -30,7 +30,7 @@ Image& AddDimmer(Object& parent, float alpha) {
   // It reaches well past its parent, so that it also covers the notch when it lies in a safe area.
   const Vec2 overhang(-400);
   auto& dimmer = parent.AddChild("Dimmer").Stretched(overhang, overhang).Add<Image>();
-  dimmer.color = Color::Hex(0x4d2a5e, alpha);
+  dimmer.color = Color::Hex(0x5f3790, alpha);
   dimmer.object.SetSiblingIndex(0);
   return dimmer;
 }

@@ -5,6 +5,7 @@
 #include "drive/flow.h"
 #include "engine/core/log.h"
 #include "engine/preferences.h"
+#include "engine/ui/button.h"
 
 namespace pelora {
 namespace {
@@ -72,7 +73,7 @@ bool PlayTest::WaitForScene(std::string_view scene, float seconds) {
 void PlayTest::Tap(std::string_view name) {
   const auto isReady = [&] {
     const std::optional<Sighting> seen = game->See(name);
-    return seen && (seen->button || std::ranges::count(seen->components, "Button") == 0);
+    return seen && (seen->button || !seen->object->Get<Button>());
   };
   if (!WaitUntil(isReady))
     throw std::runtime_error(fmt::format("{} cannot be tapped in {}", name, Scenes::Active().name));
