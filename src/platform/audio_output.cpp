@@ -46,7 +46,12 @@ class BackgroundOutput final : public AudioOutput {
   };
 
   void Post(Order order) {
-    if (!thread.joinable()) thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
+    if (!thread.joinable()) {
+      thread = std::jthread([this](std::stop_token stop) {
+        Serve(stop);
+        SDL_TLSCleanup();  // SDL frees its error text only for threads of its own making.
+      });
+    }
     const std::scoped_lock lock(mutex);
     waiting.push_back(std::move(order));
     posted.notify_one();

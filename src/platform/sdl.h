@@ -15,17 +15,9 @@ inline std::recursive_mutex sdlStartMutex;
 /// Keeps a subsystem running for as long as it lives.
 class SdlSubsystem {
  public:
-  explicit SdlSubsystem(Uint32 flag) : flag(flag) {
-    const std::scoped_lock lock(sdlStartMutex);
-    // The window's loop takes the signals for itself, and a program without one is simply ended by them.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    running = SDL_InitSubSystem(flag) == 0;
-  }
+  explicit SdlSubsystem(Uint32 flag);
   SdlSubsystem(const SdlSubsystem&) = delete;
-  ~SdlSubsystem() {
-    const std::scoped_lock lock(sdlStartMutex);
-    if (running) SDL_QuitSubSystem(flag);
-  }
+  ~SdlSubsystem();
 
   bool IsRunning() const { return running; }
 

@@ -80,7 +80,12 @@ class VisibleWindow final : public SdlWindow {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    if (!surface.Open(options.size.value_or(SizeThatFitsTheDesktop()), flags)) {
+    const auto open = [&](bool throughEgl) {
+      SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, throughEgl ? "1" : "0");
+      return surface.Open(options.size.value_or(SizeThatFitsTheDesktop()), flags);
+    };
+    // Under X11, EGL is ready a tenth of a second sooner than GLX, but not every display has it.
+    if (!open(true) && !open(false)) {
       throw std::runtime_error(fmt::format("The window cannot be opened: {}", SDL_GetError()));
     }
     SDL_StopTextInput();
