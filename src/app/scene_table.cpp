@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "frame/frame_scenes.h"
+#include "minigames/score/sheep/sheep_scene.h"
 #include "pet/pet_core_scene.h"
 #include "rooms/garden/garden.h"
 
@@ -20,6 +21,7 @@ std::span<const SceneEntry> SceneTable() {
       {"Splash", &BuildSplash},
       {"Core", &BuildWholeCore},
       {"Garden", &BuildGarden},
+      {"Minigame_Sheep", &BuildSheepRunner},
   };
   return table;
 }

@@ -19,6 +19,19 @@ Object& AddPiece(Object& parent, std::string name, std::string_view piece, Vec2 
       .object.At(place.x, place.y);
 }
 
+/// Stars that circle the head: a spinning ring, flattened by its parent.
+void AddDizzyStars(Object& head) {
+  constexpr int kStars = 4;
+  Object& halo = head.AddChild("DizzyStars").At(0, 1).Hidden();
+  halo.localScale.y = 0.55f;
+  Object& ring = halo.AddChild("Ring");
+  ring.Add<Fidget>().spin = 320;
+  for (int i = 0; i < kStars; ++i) {
+    Object& star = ring.AddChild("Spoke").Turned(360.0f * float(i) / kStars).AddChild("DizzyStar");
+    star.At(0.85f, 0).Scaled(0.3f).Add<SpriteRenderer>("ui/star", kEffects);
+  }
+}
+
 void AddPuppet(Object& figure) {
   Object& torso = figure.AddChild("Torso").At(kStanding);
   constexpr Color kInShade = Color::Hex(0xd9c2dc);
@@ -36,6 +49,7 @@ void AddPuppet(Object& figure) {
   for (const char* face : kFaces) AddPiece(head, face, face, {0.08f, -0.04f});
   AddPiece(head, "Ear", "ear", {-0.46f, 0.16f});
   AddPiece(head, "Cap", "cap", {-0.12f, 0.56f});
+  AddDizzyStars(head);
 }
 
 void AddEffects(Object& figure, Animator& animator) {
@@ -157,6 +171,7 @@ Clip DeathClip() {
       .Turn("Torso", {{0.04f, 0}, {0.58f, 360, Ease::OutQuad}})
       .Turn("Head", {{0.55f, 0}, {0.75f, -16}, {1, 12}, {1.3f, -12}, {1.6f, 0}})
       .Turn("Cap", {{0.5f, 10}, {0.75f, -22}})
+      .Active("DizzyStars", {{0, false}, {0.5f, true, Ease::Step}})
       .Event(0, "Bump");
   SwingLegs(clip, "ForeLeg", {{0, 60}, {0.3f, 10}, {0.62f, 72}});
   SwingLegs(clip, "HindLeg", {{0, -50}, {0.3f, 0}, {0.62f, -72}});

@@ -49,7 +49,7 @@ Object& AddJumpHint(Object& scene) {
   Object& hint = scene.AddChild("JumpHint").Hidden();
   AddPicture(hint, "JumpArrow", "props/jump_arrow", kObstacles).object.At(kSheepX + 0.4f, 1.2f);
   Object& hand = AddHintHand(AddScreenCanvas(hint, "HandCanvas", 1).object);
-  hand.Anchored(Anchor::kCenter, {300, -330}).Scaled(1.4f);
+  hand.Anchored(Anchor::kBottom, {150, 400}).Scaled(1.2f);
   hand.Require<Animator>().unscaledTime = true;
   return hint;
 }

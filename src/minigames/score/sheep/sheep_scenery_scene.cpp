@@ -11,7 +11,7 @@ namespace {
 
 /// Two would leave a gap while one of them waits out its overhang.
 constexpr int kTilesPerLayer = 3;
-constexpr float kOverhang = 2, kSkyDepth = 60, kCoinRadius = 0.5f;
+constexpr float kOverhang = 2, kSkyDepth = 60, kMoonDepth = 35, kCoinRadius = 0.5f;
 
 float ScaleAt(float depth) { return 1 - depth / kEye.z; }
 
@@ -95,7 +95,9 @@ void AddSky(Object& scene) {
   twinkle.settings.rate = 8;
   twinkle.settings.lifetime = {1.2f, 2.2f};
 
-  auto& moon = AddPicture(sky, "Moon", "scenery/moon", kScenery).object.At(2.7f, 7.3f).Add<Fidget>();
+  // Nearer than the clouds, which would hide its face.
+  Object& moonPicture = AddPicture(scene, "Moon", "scenery/moon", kScenery).object;
+  auto& moon = PlaceInDepth(moonPicture, {2.7f, 7.3f}, kMoonDepth).Add<Fidget>();
   moon.rock = 5;
   moon.pulse = 0.015f;
   moon.period = 5;
