@@ -55,7 +55,8 @@ void AddPuppet(Object& figure) {
 void AddEffects(Object& figure, Animator& animator) {
   ParticleSystem& snores = AddEffect(figure, "Snores", Effect::Snores, kEffectScale);
   snores.object.At(1.5f, 2);
-  snores.settings.burst = 1;
+  snores.settings.rate = 2;
+  snores.settings.lifetime = 1.4f;
 
   ParticleSystem& dust = AddEffect(figure, "Dust", Effect::Puff, 0.3f * kEffectScale);
   dust.object.At(-0.7f, 0.1f);

@@ -58,9 +58,9 @@ SheepController& AddSheep(Object& scene, const Data& run) {
 
   sheep.sheepShadow = scene.AddChild("SheepShadow").At(kSheepX, 0);
   sheep.sheepShadow->Add<SpriteRenderer>("fx/shadow", kShadow).object.drawScale = {1.15f, 0.6f};
-  sheep.coinsParticleSystem = AddEffect(scene, "CoinBurst", Effect::Sparkles, 0.7f * kEffectScale);
+  sheep.coinsParticleSystem = AddEffect(scene, "CoinBurst", Effect::Sparkles, kEffectScale);
   sheep.coinsParticleSystem->settings.duration = 0.1f;
-  sheep.coinsParticleSystem->sortingOrder = kEffects;
+  sheep.coinsParticleSystem->sortingOrder = kCoins;
   return sheep;
 }
 
