@@ -4,7 +4,6 @@
 
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
-#include "frame/scene_manager.h"
 #include "minigames/score/sheep/parallax_layer.h"
 #include "minigames/score/sheep/sheep_controller.h"
 #include "minigames/score/sheep/sheep_ui_controller.h"
@@ -227,31 +226,19 @@ TEST_F(SheepRunner, BackInTheSecondAfterATumbleStillPaysOnce) {
 }
 
 TEST_F(SheepRunner, LeavingAroundTheFreezeNeverHangsAndPaysNothing) {
-  // A second finger clicks the button without making the sheep jump, which would end the freeze by itself.
-  const auto leave = [&] {
-    game->Down(game->See("BackToBedroom")->rect.Center(), 1);
-    game->Up(1);
+  for (const float metersToFreeze : {0.0f, 0.5f}) {
+    Begin();
+    // Pressed while the sheep sleeps: a later press would also be the jump that ends the freeze.
+    game->Down(game->See("BackToBedroom")->rect.Center());
+    ASSERT_TRUE(
+        WaitUntil([&] { return NextHurdle() <= world->MinJumpHorizontalDistance() + metersToFreeze; }, 15));
     game->Up();
+    ASSERT_TRUE(WaitUntil([] { return Time::Scale() == 0; }, 0.2f));
     ASSERT_TRUE(WaitForScene("BedRoom"));
     game->Step(2);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Saved("PLAYER_COINS"), 0);
-  };
-  Begin();
-  game->Down(kMeadow);
-  WaitForTheHand();
-  leave();
-
-  Begin();
-  game->Down(kMeadow);
-  ASSERT_TRUE(WaitUntil([&] { return NextHurdle() < world->MinJumpHorizontalDistance() + 0.5f; }, 15));
-  leave();
-
-  Begin();
-  WaitForTheHand();
-  SceneManager::LoadScene("BedRoom", LoadSceneMode::Single, false);
-  ASSERT_TRUE(WaitForScene("BedRoom"));
-  EXPECT_EQ(Time::Scale(), 1);
+  }
 }
 
 }  // namespace

@@ -144,6 +144,7 @@ void BackgroundController::EndHandTuto() {
 }
 
 void BackgroundController::OnDestroy() {
+  // The scene may be left under the hand, and the next one must not inherit a stopped clock.
   if (frozen) Time::SetScale(1);
 }
 

@@ -58,10 +58,7 @@ void SheepUIController::OnPlayerDead(float) {
 }
 
 void SheepUIController::BackToBedroom() {
-  if (!SceneManager::LoadScene("BedRoom")) return;
-  AudioManager::StopMusic();
-  // The transition runs on the game's clock: a freeze, now or before it has covered the scene, would hold it.
-  backgroundController->EndHandTuto();
+  if (SceneManager::LoadScene("BedRoom")) AudioManager::StopMusic();
 }
 
 }  // namespace pelora
