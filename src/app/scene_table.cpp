@@ -3,6 +3,7 @@
 #include "frame/frame_scenes.h"
 #include "minigames/score/sheep/sheep_scene.h"
 #include "pet/pet_core_scene.h"
+#include "rooms/entrance/entrance_scene.h"
 #include "rooms/garden/garden.h"
 
 namespace pelora {
@@ -17,12 +18,16 @@ void BuildWholeCore(Object& scene) {
 }  // namespace
 
 std::span<const SceneEntry> SceneTable() {
+  // clang-format off
   static const std::vector<SceneEntry> table = {
       {"Splash", &BuildSplash},
       {"Core", &BuildWholeCore},
+      {"EntranceTutorial", &BuildEntranceTutorial},
+      {"Entrance", &BuildEntrance},
       {"Garden", &BuildGarden},
       {"Minigame_Sheep", &BuildSheepRunner},
   };
+  // clang-format on
   return table;
 }
 

@@ -1,0 +1,133 @@
+// The voice echo: hold the button and she listens, let go and she says it back.
+#include "engine/audio/microphone.h"
+#include "engine/core/time.h"
+#include "engine/platform.h"
+#include "engine/ui/button.h"
+#include "frame/audio_manager.h"
+#include "frame/custom_tween.h"
+#include "frame/log_manager.h"
+#include "frame/save_manager.h"
+#include "pet/pelora_model.h"
+#include "rooms/entrance/player_entrance.h"
+#include "services/permissions.h"
+
+namespace pelora {
+namespace {
+
+Microphone& Mic() { return *GetPlatform().microphone; }
+
+}  // namespace
+
+void Player_Entrance::OnPressedButton() {
+  if (!actualPlayerState) return;
+  if (!Permissions::IsGranted(Permissions::kMicrophone))
+    return Permissions::Request(Permissions::kMicrophone);
+  if (isInMisteryBox || SaveManager::playerIsSleeping ||
+      actualPlayerState->IsPlaying(AnimationID::TALKING_SPEAK) ||
+      actualPlayerState->IsPlaying(AnimationID::ACTION_SNIFF_FLOWERS)) {
+    return;
+  }
+  if (!microphoneHasBeenInitialized) InitMicrophone();
+  if (!microphoneHasBeenInitialized || hasPressedMicrophoneButton) return;
+  if (!Mic().IsPresent()) return LogManager::Log("The device has not any microphone", LogType::ERROR);
+
+  ChangeState(State::HEARING);
+  if (AudioManager::instance) AudioManager::instance->StopPeloraSounds();
+  StartRecording();
+  recordingButton->object.Sized(recordButtonBigSize);
+  recordingButton->color = {1, 0, 0, 1};
+  hasPressedMicrophoneButton = true;
+}
+
+void Player_Entrance::InitMicrophone() {
+  if (!Mic().IsPresent()) return;
+  microphoneHasBeenInitialized = onFocus = true;
+  if (!customSampleRate && Mic().MaxRate() > 0) sampleRate = Mic().MaxRate();
+  EngineLog::Info("SampleRate After device caps: {}", sampleRate);
+}
+
+void Player_Entrance::StartRecording() {
+  micState = MicrophoneState::RECORDING;
+  startRecording = Time::Now();
+  audioSource->clip = nullptr;
+  EngineLog::Info("SampleRate when start: {}", sampleRate);
+  Mic().Start(sampleRate, maxRecordTime);
+}
+
+void Player_Entrance::RecordUpdate() {
+  if (onFocus && Time::Now() - startRecording >= maxRecordTime) OnExitButton();
+}
+
+void Player_Entrance::OnExitButton() {
+  if (!std::exchange(hasPressedMicrophoneButton, false) || micState != MicrophoneState::RECORDING) return;
+  if (Time::Now() - startRecording >= std::min(minRecordTime, maxRecordTime)) {
+    return ChangeState(State::TALKING);
+  }
+  RestartMicrophone();
+  EnableButtonRecordingButton();
+  ChangeState(State::IDLE);
+}
+
+void Player_Entrance::PlayAudio(std::string speakingState, std::string idleStateName) {
+  micState = MicrophoneState::PLAYING;
+  EndMicrophone();
+  std::vector<float> samples = Mic().Samples();
+  if (samples.empty()) return EnableButtonRecordingButton();
+
+  DisableButtonRecordingButton();
+  anim->SetBool("Talking", true);
+  anim->Play(speakingState);
+  audioSource->clip = MakeAudioClip("Audio Recorded", std::move(samples), sampleRate);
+  audioSource->Play();
+  EngineLog::Info("Audio clip length: {}", audioSource->clip->seconds);
+  speaking = StartRoutine(SpeakFor(audioSource->clip->seconds, std::move(idleStateName)));
+}
+
+Routine Player_Entrance::SpeakFor(float seconds, std::string idleStateName) {
+  co_await Seconds(seconds);
+  anim->SetBool("Talking", false);
+  anim->Play(idleStateName);
+  EnableButtonRecordingButton();
+}
+
+void Player_Entrance::AbandonEcho() {
+  RestartMicrophone();
+  hasPressedMicrophoneButton = false;
+  speaking.Stop();
+  anim->SetBool("Talking", false);
+  FadeListeningPose(0);
+}
+
+void Player_Entrance::RestartMicrophone() {
+  audioSource->Stop();
+  EndMicrophone();
+}
+
+void Player_Entrance::MuteAudio() {
+  onFocus = false;
+  micState = MicrophoneState::LISTENING;
+  EndMicrophone();
+}
+
+void Player_Entrance::EndMicrophone() {
+  if (microphoneHasBeenInitialized) Mic().Stop();
+}
+
+void Player_Entrance::FadeListeningPose(float weight) {
+  hearingCoroutine.Stop();
+  const float from = anim->LayerWeight(kListeningLayer);
+  if (from == weight) return;
+  hearingCoroutine = StartRoutine(CustomTween::Play(
+      0.2f, from, weight, [this](float value) { anim->SetLayerWeight(kListeningLayer, value); }));
+}
+
+void Player_Entrance::EnableButtonRecordingButton() {
+  if (!SaveManager::playerIsSleeping) ShowButton(true);
+}
+
+void Player_Entrance::ShowButton(bool enabled) {
+  recordingButton->object.Sized(recordButtonOrinalSize).Require<Button>().interactable = enabled;
+  recordingButton->color = recordingIcon->color = kWhite.WithAlpha(enabled ? 1 : 0.7f);
+}
+
+}  // namespace pelora
