@@ -1,0 +1,37 @@
+#include "minigames/score/pomplu/pomplu_settings.h"
+
+#include "engine/assets/data.h"
+
+namespace pelora {
+namespace {
+
+/// The score of a longer chain would not fit into 32 bits.
+constexpr int kMostTokens = 61;
+
+float Positive(const Data& field) {
+  if (!(field.Float() > 0)) field.Fail("must be above 0");
+  return field.Float();
+}
+
+}  // namespace
+
+PompluSettings PompluSettings::Load() {
+  const Data data = Data::Load("pomplu");
+  PompluSettings settings{
+      .tokenCount = data["tokenCount"].Int(3, kMostTokens),
+      .tokenRadius = Positive(data["tokenRadius"]),
+      .tokenMass = Positive(data["tokenMass"]),
+      .gravity = Positive(data["gravity"]),
+      .maxDistanceBetweenNodes = Positive(data["maxDistanceBetweenNodes"]),
+      .numberOfElementsConnectedToLevelUp = Positive(data["numberOfElementsConnectedToLevelUp"]),
+  };
+  for (const Data& row : data["tokens"].Items(kTokenKinds)) {
+    const auto kind = row["tokenID"].OneOf<TokenID>(NamesOf<TokenID>());
+    if (size_t(kind) != settings.tokenInfoList.size()) row["tokenID"].Fail("is out of order");
+    const std::string sprite = "pomplu/tokens/" + row["sprite"].String();
+    settings.tokenInfoList.push_back({LoadSprite(sprite), LoadSprite(sprite + "_chosen")});
+  }
+  return settings;
+}
+
+}  // namespace pelora
