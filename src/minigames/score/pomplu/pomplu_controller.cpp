@@ -9,7 +9,6 @@
 #include "frame/save_manager.h"
 #include "frame/scene_manager.h"
 #include "pet/final_reward_coins_screen.h"
-#include "pet/player_status.h"
 
 namespace pelora {
 
@@ -74,15 +73,7 @@ void PompluController::EndGame() {
   FinalRewardCoinsScreen::ShowRewardScreen({}, CallAddExperience);
 }
 
-// This scene is gone by now, so the routine runs on the reward screen, which stays.
-void PompluController::CallAddExperience() {
-  FinalRewardCoinsScreen::instance->StartRoutine(AddExperience());
-}
-
-Routine PompluController::AddExperience() {
-  co_await Seconds(1);
-  PlayerStatus::AddExperience(2);
-}
+void PompluController::CallAddExperience() { FinalRewardCoinsScreen::AddExperienceAfter(1, 2); }
 
 void PompluController::Exit() {
   AudioManager::PlaySound(SoundID::UI_CLICK);

@@ -76,7 +76,6 @@ class PompluController : public Component {
   void EndGame();
   void PayCoins();
   static void CallAddExperience();
-  static Routine AddExperience();
 
   // The board.
   void BuildSpawnGrid();

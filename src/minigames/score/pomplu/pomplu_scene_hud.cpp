@@ -1,5 +1,6 @@
 #include "minigames/score/pomplu/pomplu_options.h"
 #include "minigames/score/pomplu/pomplu_scene_parts.h"
+#include "pet/hud.h"
 #include "widgets/widgets.h"
 
 namespace pelora {
@@ -10,9 +11,6 @@ constexpr Vec2 kTopRightButton{-kMargin - kButtonSize / 2, -kTopRowHeight / 2};
 /// The middle of the row on the basket's front, and of the counters' row.
 constexpr float kBottomRow = 165, kCounterRow = -kTopRowHeight - 62;
 constexpr int kCoinBursts = 4;
-
-/// The part of a canvas that the banner leaves free.
-Object& AddTopArea(Object& safe) { return safe.AddChild("Top").Stretched(Vec2(0), {0, 150}); }
 
 PompluTimer& AddTimer(Object& top) {
   const ProgressBar bar = AddProgressBar(top, "Timer", Palette::kMint, {540, 112});
@@ -126,7 +124,7 @@ PompluOptions& AddOptions(Object& scene, PompluController& controller) {
   options.exitButton = AddRoundButton(screen.safe, "ExitLevel", Hue::Sky, "home", kChoiceSize)
                            .Calls(options, &PompluOptions::ExitLevel)
                            .object.At(210, 0);
-  AddRoundButton(AddTopArea(screen.safe), "CloseOptions", Hue::Coral, "close")
+  AddRoundButton(AddTopRow(screen.safe), "CloseOptions", Hue::Coral, "close")
       .Calls(options, &PompluOptions::CloseOptions)
       .object.Anchored(Anchor::kTopRight, kTopRightButton);
   AddConfirmation(screen.safe, options);
@@ -144,7 +142,7 @@ void AddPompluHud(Object& scene, Camera& camera, PompluController& controller) {
   Object& canvas = scene.AddChild("Canvas");
   canvas.Add<Canvas>(camera, 15.0f, PompluOrder::kHud);
   Object& safe = AddSafeArea(canvas);
-  Object& top = AddTopArea(safe);
+  Object& top = AddTopRow(safe);
 
   AddBackButton(top, "Exit").Calls(controller, &PompluController::Exit);
   AddRoundButton(top, "OpenOptions", Hue::Sky, "gear")

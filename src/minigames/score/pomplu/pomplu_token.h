@@ -3,7 +3,7 @@
 
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "frame/named_enum.h"
+#include "engine/core/named_enum.h"
 
 namespace pelora {
 

@@ -1,0 +1,154 @@
+#include "pomplu_player.h"
+
+namespace pelora {
+namespace {
+
+bool Shows(const PompluToken* token, std::string_view point) {
+  return token->object.Require(point).IsActive();
+}
+float AlphaOf(const PompluToken* token) { return token->GetSpriteRenderer().color.a; }
+
+TEST_F(PompluTest, ChainsPayPointsCoinsAndSeconds) {
+  const struct {
+    size_t length;
+    const char *cheer, *score, *coins;
+    float seconds;
+  } cases[] = {{3, "great", "5,040", "0", 0},
+               {4, "well_done", "10,360", "1", 0},
+               {5, "well_done", "19,750", "2", 5},
+               {6, "wonderful", "36,840", "3", 0}};
+  for (const auto& paid : cases) {
+    SCOPED_TRACE(paid.length);
+    StartGame();
+    game->Step(4);
+    DragOver(ShuffleUntilChain(paid.length));
+    EXPECT_EQ(TextOf("ChainLength"), std::to_string(paid.length));
+    const float before = The<PompluTimer>().timer;
+    game->Up();
+    EXPECT_NEAR(The<PompluTimer>().timer - before, paid.seconds, 0.05f);
+
+    game->Step(0.7f);
+    EXPECT_EQ(game->See("Cheer").value().sprite, fmt::format("pomplu/cheers/{}_en", paid.cheer));
+    EXPECT_EQ(TextOf("ScoreText"), "0");
+    game->Step(1);
+    EXPECT_EQ(TextOf("ScoreText"), paid.score);
+    EXPECT_EQ(TextOf("CoinsText"), paid.coins);
+    EXPECT_TRUE(Heard("WATERING_CAN_APPEARS"));
+    Settle();
+  }
+}
+
+TEST_F(PompluTest, BacktrackingShortensTheChainAndAPairPaysNothing) {
+  StartGame();
+  const Chain chain = ShuffleUntilChain(4);
+  DragOver(chain);
+  EXPECT_TRUE(Shows(chain[2], "BluePoint"));
+  EXPECT_TRUE(Shows(chain[3], "StarPoint"));
+
+  game->Move(PointOf(chain[0]));
+  EXPECT_EQ(TextOf("ChainLength"), "4");
+  game->Move(PointOf(chain[2]));
+  game->Move(PointOf(chain[1]));
+  EXPECT_EQ(TextOf("ChainLength"), "2");
+  EXPECT_FALSE(Shows(chain[3], "StarPoint"));
+  EXPECT_EQ(AlphaOf(chain[1]), 1);
+  EXPECT_EQ(AlphaOf(chain[3]), 0.5f);
+
+  game->Up();
+  game->Step(2);
+  EXPECT_FALSE(Sees("ChainLength") || Sees("BluePoint"));
+  EXPECT_EQ(AlphaOf(chain[3]), 1);
+  EXPECT_EQ(TextOf("ScoreText"), "0");
+}
+
+TEST_F(PompluTest, OnlyTokensOfAKindWithNothingBetweenThemLink) {
+  StartGame();
+  const Chain board = Board();
+  const auto distance = [](const PompluToken* a, const PompluToken* b) {
+    return glm::distance(a->object.Position(), b->object.Position()) / (2 * a->GetRadius());
+  };
+  // The lowest token is buried, so whatever is far from it is out of its sight.
+  PompluToken* first =
+      std::ranges::min(board, {}, [](PompluToken* token) { return token->object.Position().y; });
+  for (PompluToken* second : board) {
+    const bool alike = second->tokenID == first->tokenID, touches = distance(first, second) < 1.01f;
+    if (second == first || (alike && !touches && distance(first, second) < 3)) continue;
+    DragOver({first, second});
+    EXPECT_EQ(TextOf("ChainLength"), alike && touches ? "2" : "1");
+    game->Up();
+  }
+}
+
+TEST_F(PompluTest, TheHintBlinksAChainUntilATouch) {
+  StartGame();
+  ShuffleUntilChain(3);
+  const auto blinking = [] {
+    Chain board = Board();
+    std::erase_if(board, [](PompluToken* token) { return !token->IsBlinking(); });
+    return board;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return blinking().size() == 3; }, 12));
+  const Chain hinted = blinking();
+  EXPECT_EQ(std::ranges::count(hinted, hinted[0]->tokenID, &PompluToken::tokenID), 3);
+  EXPECT_TRUE(Heard("ACTION_JUMP"));
+
+  game->TapAt({270, 260});
+  EXPECT_TRUE(blinking().empty());
+  for (const PompluToken* token : hinted) EXPECT_EQ(AlphaOf(token), 1);
+  game->Step(9);
+  EXPECT_FALSE(Heard("ACTION_JUMP"));
+}
+
+TEST_F(PompluTest, WithoutAChainTheHandPointsAtTheShuffle) {
+  StartGame();
+  The<PompluController>().maxDistanceBetweenNodes = 0;
+  ASSERT_TRUE(WaitUntil([&] { return Sees("ShuffleHand"); }, 12));
+  game->Step(3.6f);
+  EXPECT_FALSE(Sees("ShuffleHand"));
+  EXPECT_EQ(std::ranges::count(game->Heard(), "ACTION_JUMP"), 3);
+}
+
+TEST_F(PompluTest, AFullBarRetiresTheOldestKindWhileChainsGoOn) {
+  StartGame();
+  while (!The<PompluTokenChanger>().AnimationIsRunning()) {
+    Settle();
+    Play(ShuffleUntilChain(3));
+    game->Step(0.5f);
+  }
+  const Chain board = Board();
+  DragOver({*std::ranges::find(board, TokenID::YELLOW_DAISY, &PompluToken::tokenID)});
+  EXPECT_FALSE(Sees("BluePoint"));
+  game->Up();
+
+  // These tokens are replaced while the daisies are vanishing.
+  game->Step(1.55f);
+  const Chain chain = FindChain(3);
+  if (!chain.empty()) Play(chain);
+  game->Step(3);
+  Settle();
+  EXPECT_EQ(CountOf(TokenID::YELLOW_DAISY), 0u);
+  EXPECT_GT(CountOf(TokenID::DOLBIN), 0u);
+  EXPECT_EQ(game->See("NewToken").value().sprite, "pomplu/tokens/dolbin");
+  EXPECT_EQ(The<PompluTokenChanger>().imgSlider->fillAmount, 0);
+}
+
+TEST_F(PompluTest, NoTokenEscapesTheBoxOnAnyScreen) {
+  for (const Int2 size : {Int2(540, 960), Int2(540, 1260), Int2(768, 1024), Int2(1280, 720)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    options.size = size;
+    StartGame();
+    for (int i = 0; i < 150; ++i) {
+      Tap("Shuffle");
+      game->Step(float(i % 5) * 0.05f);
+    }
+    Settle();
+    const float rim = game->See("Basket").value().rect.min.y;
+    for (const PompluToken* token : Board()) {
+      EXPECT_TRUE((Rect{{0, 0}, {Screen::Width(), rim}}).Contains(PointOf(token)));
+    }
+  }
+}
+
+}  // namespace
+
+}  // namespace pelora
