@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "frame/frame_scenes.h"
+#include "minigames/score/pomplu/pomplu_scene.h"
 #include "minigames/score/sheep/sheep_scene.h"
 #include "pet/pet_core_scene.h"
 #include "rooms/entrance/entrance_scene.h"
@@ -26,6 +27,7 @@ std::span<const SceneEntry> SceneTable() {
       {"Entrance", &BuildEntrance},
       {"Garden", &BuildGarden},
       {"Minigame_Sheep", &BuildSheepRunner},
+      {"Minigame_Pomplu", &BuildPompluScene},
   };
   // clang-format on
   return table;

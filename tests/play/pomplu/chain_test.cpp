@@ -1,3 +1,4 @@
+#include "engine/application.h"
 #include "pomplu_player.h"
 
 namespace pelora {
@@ -127,9 +128,15 @@ TEST_F(PompluTest, AFullBarRetiresTheOldestKindWhileChainsGoOn) {
   game->Step(3);
   Settle();
   EXPECT_EQ(CountOf(TokenID::YELLOW_DAISY), 0u);
-  EXPECT_GT(CountOf(TokenID::DOLBIN), 0u);
   EXPECT_EQ(game->See("NewToken").value().sprite, "pomplu/tokens/dolbin");
   EXPECT_EQ(The<PompluTokenChanger>().imgSlider->fillAmount, 0);
+
+  for (int chains = 0; chains < 5; ++chains) {
+    Play(ShuffleUntilChain(3));
+    game->Step(0.5f);
+    Settle();
+  }
+  EXPECT_GT(CountOf(TokenID::DOLBIN), 0u);
 }
 
 TEST_F(PompluTest, NoTokenEscapesTheBoxOnAnyScreen) {

@@ -97,8 +97,8 @@ TEST_F(PompluTest, YesDoesWhatWasAskedAndPaysNothingEvenInTheLastMoment) {
     ASSERT_TRUE(WaitUntil([&] { return timer->timer < 0.2f; }, 60));
     EXPECT_TRUE(Sees(picture));
     Tap("Accept");
+    ASSERT_TRUE(WaitUntil([&] { return !timer; }));
     ASSERT_TRUE(WaitForScene(scene));
-    EXPECT_FALSE(timer);
     EXPECT_FALSE(FinalRewardCoinsScreen::isShowing);
     EXPECT_EQ(Saved("PLAYER_COINS"), 0);
   }

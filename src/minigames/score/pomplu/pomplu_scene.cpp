@@ -52,8 +52,8 @@ void AddGarden(Object& scene, Camera& camera) {
       {"cloud", {0.13f, 0.9f}, 1.1f, kWhite, 6, 0},
       {"cloud", {0.56f, 0.96f}, 0.8f, kWhite, 7, 0},
       {"cloud", {0.9f, 0.85f}, 1, kWhite, 5, 0},
-      {"butterfly", {0.31f, 0.72f}, 0.6f, Palette::kSun, 1.9f, 16},
-      {"butterfly", {0.62f, 0.74f}, 0.5f, Palette::kPink, 2.3f, -14},
+      {"butterfly", {0.41f, 0.7f}, 0.6f, Palette::kSun, 1.9f, 16},
+      {"butterfly", {0.53f, 0.725f}, 0.5f, Palette::kPink, 2.3f, -14},
   };
   for (const Flyer& flyer : flyers) {
     Image& image = AddDecoration(garden, flyer.sprite, fmt::format("pomplu/garden/{}", flyer.sprite));
@@ -97,7 +97,8 @@ PompluToken& AddToken(Object& parent, float radius, float mass) {
 
 void AddChainMarks(Object& scene, PompluController& controller) {
   auto& line = scene.AddChild("ChainLine").Add<LineRenderer>();
-  line.startWidth = line.endWidth = 0.24f;
+  line.sprite = LoadSprite("pomplu/garden/line");
+  line.startWidth = line.endWidth = 0.3f;
   line.sortingOrder = PompluOrder::kLine;
   controller.lineRenderer = line;
 

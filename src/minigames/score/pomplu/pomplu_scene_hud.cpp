@@ -85,15 +85,14 @@ void AddShuffle(Object& safe, PompluController& controller) {
       .Calls(controller, &PompluController::Shuffle)
       .object.Anchored(Anchor::kBottom, place);
   controller.tutoHand = AddHandImage(safe, "ShuffleHand");
-  controller.tutoHand->object.Anchored(Anchor::kBottom, place + Vec2(-30, 40)).Turned(-145).Hidden();
+  controller.tutoHand->object.Anchored(Anchor::kBottom, place + Vec2(-15, 15)).Turned(-145).Hidden();
 }
 
 void AddConfirmation(Object& parent, PompluOptions& options) {
   Object& panel = AddWindow(parent, "ExitPanel", {780, 800}).Hidden();
   PopsInWhenShown(panel);
   const auto addPicture = [&](const char* name, const char* disc, const char* icon) -> Object& {
-    Object& picture = AddDecoration(panel, name, "ui/panel/disc", Vec2(300)).object.At(-70, 160);
-    picture.Require<Image>().sprite = LoadSprite(disc);
+    Object& picture = AddDecoration(panel, name, disc, Vec2(300)).object.At(-70, 160);
     AddDecoration(picture, "Icon", icon, Vec2(170));
     return picture;
   };

@@ -1,9 +1,9 @@
 // One round token. Child 0 is its face; children 1 and 2 are the blue and the star point of a chain.
 #pragma once
 
+#include "engine/core/named_enum.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/core/named_enum.h"
 
 namespace pelora {
 
