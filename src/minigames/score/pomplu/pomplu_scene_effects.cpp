@@ -105,6 +105,7 @@ PompluShootingStar& AddShootingStar(Object& parent) {
 PompluExtraTime& AddExtraTime(Object& parent) {
   auto& sign = parent.AddChild("ExtraTime").Hidden().Add<PompluExtraTime>();
   sign.spriteRenderer = sign.object.AddChild("ExtraTimeSign")
+                            .At(0, -0.7f)
                             .Add<SpriteRenderer>("pomplu/garden/extra_time", PompluOrder::kBonus);
   return sign;
 }
