@@ -49,9 +49,9 @@ void AddGarden(Object& scene, Camera& camera) {
     float period, rock;
   };
   const Flyer flyers[] = {
-      {"cloud", {0.13f, 0.9f}, 1.1f, kWhite, 6, 0},
+      {"cloud", {0.13f, 0.925f}, 1.1f, kWhite, 6, 0},
       {"cloud", {0.56f, 0.96f}, 0.8f, kWhite, 7, 0},
-      {"cloud", {0.9f, 0.85f}, 1, kWhite, 5, 0},
+      {"cloud", {0.9f, 0.91f}, 1, kWhite, 5, 0},
       {"butterfly", {0.41f, 0.7f}, 0.6f, Palette::kSun, 1.9f, 16},
       {"butterfly", {0.53f, 0.725f}, 0.5f, Palette::kPink, 2.3f, -14},
   };
