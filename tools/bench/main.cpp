@@ -1,0 +1,109 @@
+// pelora-bench: a row of frame times and memory for each scene, then the memory over many scene changes.
+#include <fstream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/scene_table.h"
+#include "drive/driver.h"
+#include "drive/flow.h"
+#include "engine/application.h"
+#include "engine/core/log.h"
+#include "engine/scene/scenes.h"
+
+namespace pelora {
+namespace {
+
+constexpr float kSettleSeconds = 1, kMeasureSeconds = 2;
+
+/// `field` is a line of /proc/self/status, such as "VmRSS:".
+double Megabytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+  }
+  return 0;
+}
+
+double Median(std::vector<double> times) {
+  std::ranges::sort(times);
+  return times[times.size() / 2];
+}
+
+/// Changes scene as the game does, and answers the longest frame on the way.
+double Enter(Driver& game, std::string_view scene, bool draw) {
+  double longest = 0;
+  SceneManager::LoadScene(std::string(scene));
+  while (IsTransitionRunning()) {
+    longest = std::max(longest, game.Step(0, draw)[0]);
+    if (game.See("CloseAd")) game.Tap("CloseAd");
+  }
+  return longest;
+}
+
+void MeasureScene(Driver& game, std::string_view scene) {
+  game.Step(kSettleSeconds, true);
+  const double longest = std::max(Enter(game, scene, true), std::ranges::max(game.Step(kSettleSeconds, true)));
+  const double smooth = Median(game.Step(kMeasureSeconds, true));
+  Application::SetQualityLevel(0);
+  const double plain = Median(game.Step(kMeasureSeconds, true));
+  fmt::print("{:<22}{:>9.1f}{:>9.1f}{:>9.2f}{:>9.0f}{:>9.0f}\n", scene, plain, smooth,
+             Median(game.Step(kMeasureSeconds)), longest, Megabytes("VmHWM:"));
+}
+
+void MeasureGrowth(Driver& game, const std::vector<std::string>& scenes, int changes) {
+  const int round = int(scenes.size());
+  for (int change = 1; change <= changes; ++change) {
+    Enter(game, scenes[change % round], false);
+    game.Step(0, true);
+    if (change % (3 * round) == 0 || change == changes) {
+      fmt::print("after {:>3} scene changes: {:.0f} MB, at most {:.0f} MB\n", change, Megabytes("VmRSS:"), Megabytes("VmHWM:"));
+    }
+  }
+}
+
+/// In a process of its own, so that its memory is its own.
+void Apart(DriverOptions options, const std::function<void(Driver&)>& measure) {
+  options.dataDir = std::filesystem::temp_directory_path() / fmt::format("pelora-bench-{}", getpid());
+  std::fflush(stdout);
+  if (fork() == 0) {
+    {
+      Driver game(options);
+      game.Step(kSettleSeconds);
+      measure(game);
+    }
+    std::exit(0);
+  }
+  wait(nullptr);
+  std::filesystem::remove_all(options.dataDir);
+}
+
+}  // namespace
+}  // namespace pelora
+
+int main(int argc, char** argv) {
+  using namespace pelora;
+  CLI::App app("Measures each scene's frame times and memory at 540 x 960", "pelora-bench");
+  std::vector<std::string> scenes;
+  int changes = 200;
+  app.add_option("scenes", scenes, "All of them if none is named");
+  app.add_option("--changes", changes, "How many scene changes to watch the memory over");
+  if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
+  if (scenes.empty()) {
+    for (const SceneEntry& entry : SceneTable()) {
+      if (entry.name != "Splash" && entry.name != "Core") scenes.emplace_back(entry.name);
+    }
+  }
+
+  EngineLog::SetSink([](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) fmt::print(stderr, "{}\n", line);
+  });
+  DriverOptions options;
+  options.scene = "Garden";
+  options.grantPermissions = true;
+  fmt::print("{:<22}{:>9}{:>9}{:>9}{:>9}{:>9}\n", "median ms", "level 0", "level 1", "undrawn", "longest", "peak MB");
+  for (const std::string& scene : scenes) Apart(options, [&](Driver& game) { MeasureScene(game, scene); });
+  if (changes > 0) Apart(options, [&](Driver& game) { MeasureGrowth(game, scenes, changes); });
+}
