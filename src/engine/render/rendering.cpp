@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 namespace pelora::Rendering {
 namespace {
@@ -38,6 +39,7 @@ struct State {
   std::unique_ptr<Framebuffer> screen, multisampled;
   std::vector<Camera*> cameras;
   std::vector<Item> items;
+  Ref<Object> preparedScene;
 };
 RunStatic<State> state;
 
@@ -174,6 +176,24 @@ void ChooseCameras(const RenderTarget* target) {
   }
 }
 
+/// A scene's first picture needs many textures at once, and one by one they would stall it.
+void PrepareNewScene() {
+  if (std::exchange(state->preparedScene, Scenes::Active()) == Scenes::Active()) return;
+  std::vector<Texture*> textures;
+  for (Renderer* renderer : Scenes::Active().GetAllInChildren<Renderer>()) {
+    if (!renderer->IsActiveAndEnabled() || renderer->color.a <= 0) continue;
+    if (auto* image = dynamic_cast<Image*>(renderer); image && image->sprite)
+      textures.push_back(image->sprite->texture.get());
+    if (auto* flat = dynamic_cast<SpriteRenderer*>(renderer); flat && flat->sprite)
+      textures.push_back(flat->sprite->texture.get());
+    if (auto* mesh = dynamic_cast<MeshRenderer*>(renderer)) {
+      for (const MaterialPtr& material : mesh->materials)
+        textures.push_back(material ? material->texture.get() : nullptr);
+    }
+  }
+  Texture::UploadTogether(std::move(textures));
+}
+
 void DrawOverlays(std::span<Canvas* const> canvases) {
   const Vec2 size = Screen::Size();
   state->screen->Bind();
@@ -201,6 +221,7 @@ void DrawTarget(RenderTarget& target, Camera* only) {
 
 bool DrawScreen() {
   if (!BeginGl()) return false;
+  PrepareNewScene();
   for (const Ref<Camera>& camera : Camera::All()) {
     if (camera && camera->IsActiveAndEnabled() && camera->target) DrawTarget(*camera->target);
   }

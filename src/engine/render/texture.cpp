@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <future>
 #include <sstream>
 
 #include "engine/assets/assets.h"
@@ -16,13 +17,16 @@ struct SpriteIndex {
   std::string text = "\n" + Assets::Read("sprites/index.txt");
 };
 
+/// Safe on any thread.
 Bitmap DecodePicture(const std::string& name) {
-  std::optional<Bitmap> bitmap;
-  const std::string file = "sprites/" + name + ".png";
-  if (Assets::Exists(file))
-    Guard("reading a picture", [&] { bitmap = GetPlatform().images->Decode(Assets::Read(file)); });
-  if (!bitmap) EngineLog::Error("The asset {} is missing or damaged: its picture does not decode", name);
-  return bitmap ? std::move(*bitmap) : Bitmap(1, 1);
+  try {
+    if (auto bitmap = GetPlatform().images->Decode(Assets::Read("sprites/" + name + ".png")))
+      return std::move(*bitmap);
+    throw std::runtime_error("its picture does not decode");
+  } catch (const std::runtime_error& error) {
+    EngineLog::Error("The asset {} is missing or damaged: {}", name, error.what());
+    return {1, 1};
+  }
 }
 
 std::shared_ptr<Sprite> ReadSprite(const std::string& name) {
@@ -48,6 +52,24 @@ void Premultiply(Bitmap& bitmap) {
   }
 }
 
+/// The graphics driver could do this, but a software one first spends 100 ms compiling the way to.
+Bitmap Halved(const Bitmap& bitmap) {
+  Bitmap half(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
+  for (int y = 0; y < half.height; ++y) {
+    const Pixel* low = &bitmap.pixels[size_t(2 * y) * bitmap.width];
+    const Pixel* high = low + (bitmap.height > 1 ? bitmap.width : 0);
+    for (int x = 0; x < half.width; ++x) {
+      const int left = 2 * x, right = left + (bitmap.width > 1);
+      const auto mean = [&](uint8_t Pixel::*channel) {
+        return uint8_t(
+            (low[left].*channel + low[right].*channel + high[left].*channel + high[right].*channel + 2) / 4);
+      };
+      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap pixels) : bitmap(std::move(pixels)) {}
@@ -63,23 +85,56 @@ Bitmap& Texture::Pixels() {
 }
 
 void Texture::Bind(int unit) {
-  if (!handle) glGenTextures(1, &handle);
   glActiveTexture(GL_TEXTURE0 + unit);
+  if (stale) Upload(Levels());
   glBindTexture(GL_TEXTURE_2D, handle);
-  if (std::exchange(stale, false)) Upload();
 }
 
-void Texture::Upload() {
-  const bool cooked = bitmap.IsEmpty() && decode;
-  Bitmap upload = cooked ? decode() : bitmap;
-  Premultiply(upload);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, upload.width, upload.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               upload.pixels.data());
+std::vector<Bitmap> Texture::Levels() const {
+  std::vector<Bitmap> levels;
+  levels.push_back(IsCooked() ? decode() : bitmap.IsEmpty() ? Bitmap(1, 1) : bitmap);
+  Premultiply(levels[0]);
   // Pictures made at run time may change every frame, which is too often to make smaller copies of them.
-  if (cooked) glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, cooked ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  while (IsCooked() && levels.back().pixels.size() > 1) levels.push_back(Halved(levels.back()));
+  return levels;
+}
+
+void Texture::Upload(const std::vector<Bitmap>& levels) {
+  stale = false;
+  const glm::ivec3 shape(levels[0].width, levels[0].height, levels.size());
+  if (std::exchange(storedShape, shape) != shape) {
+    // The device's storage cannot be resized, only replaced.
+    glDeleteTextures(1, &handle);
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexStorage2D(GL_TEXTURE_2D, shape.z, GL_RGBA8, shape.x, shape.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shape.z > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  glBindTexture(GL_TEXTURE_2D, handle);
+  for (int i = 0; i < shape.z; ++i) {
+    const Bitmap& level = levels[i];
+    glTexSubImage2D(GL_TEXTURE_2D, i, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    level.pixels.data());
+  }
+}
+
+void Texture::UploadTogether(std::vector<Texture*> textures) {
+  std::erase_if(textures,
+                [](const Texture* texture) { return !texture || !texture->stale || !texture->IsCooked(); });
+  std::ranges::sort(textures);
+  textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+
+  // Only a few are under way at a time, so that their pixels are never all in memory twice.
+  constexpr size_t kAhead = 4;
+  std::vector<std::future<std::vector<Bitmap>>> decoding;
+  for (size_t i = 0; i < textures.size(); ++i) {
+    while (decoding.size() < std::min(i + kAhead, textures.size())) {
+      decoding.push_back(std::async(std::launch::async, &Texture::Levels, textures[decoding.size()]));
+    }
+    textures[i]->Upload(decoding[i].get());
+  }
 }
 
 RenderTarget::RenderTarget(int width, int height) : size(width, height) {}

@@ -26,18 +26,24 @@ class Texture {
   Bitmap& Pixels();
   void Apply() { stale = true; }
 
-  /// For the renderer.
+  // For the renderer.
   virtual void Bind(int unit);
+  /// Decodes those that are not on the device yet, side by side.
+  static void UploadTogether(std::vector<Texture*> textures);
 
  protected:
   Texture() = default;
 
  private:
-  void Upload();
+  bool IsCooked() const { return bitmap.IsEmpty() && decode; }
+  /// The picture as the device wants it: multiplied by alpha, and followed by ever smaller copies.
+  std::vector<Bitmap> Levels() const;
+  void Upload(const std::vector<Bitmap>& levels);
 
   std::function<Bitmap()> decode;
   Bitmap bitmap;
   unsigned handle = 0;
+  glm::ivec3 storedShape{0};  // Width, height and levels.
   bool stale = true;
 };
 
