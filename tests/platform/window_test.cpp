@@ -5,10 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "machine_test.h"
+#include "support/pixels.h"
+#include "support/showcase.h"
 
 namespace pelora {
 namespace {
@@ -44,8 +47,9 @@ class WindowTest : public MachineTest {
 
   void StartDisplay() {
     const std::filesystem::path number = folder / "display";
-    const auto command = fmt::format(
-        "exec Xvfb -displayfd 1 -screen 0 400x400x24 -nolisten tcp -noreset >'{}'", number.string());
+    const auto command =
+        fmt::format("exec Xvfb -displayfd 1 -screen 0 400x400x24 -nolisten tcp -noreset -fbdir '{}' >'{}'",
+                    folder.string(), number.string());
     if ((display = fork()) == 0) {
       prctl(PR_SET_PDEATHSIG, SIGTERM);
       _exit(execl("/bin/sh", "sh", "-c", command.c_str(), nullptr));
@@ -56,16 +60,22 @@ class WindowTest : public MachineTest {
 
   /// Runs the loop of a window that fills the display, while `player` acts from outside and then sends
   /// SIGTERM.
-  void Play(const std::function<void()>& player) {
+  void Play(const std::function<void()>& player, const SceneBuilder& build = {}) {
     const std::shared_ptr<Window> window = MakeWindow({.size = Int2(400, 400)});
+    const auto assets = std::filesystem::canonical("/proc/self/exe").parent_path() / "../assets";
     Game game({.host = window,
                .images = MakeImageCodec(),
+               .typeface = MakeTypeface(assets / "fonts/Quicksand-Bold.ttf"),
                .audio = MakeSilentAudioOutput(),
                .microphone = MakeFileMicrophone({}),
                .preferences = OpenPreferenceStore(folder),
                .calendar = LocalNow,
-               .assetFolder = std::filesystem::canonical("/proc/self/exe").parent_path() / "../assets"});
-    Scenes::Register("Witness", [](Object& scene) { scene.AddChild("Witness").Add<Witness>(); });
+               .assetFolder = assets});
+    Scenes::Register("Witness", [&](Object& scene) {
+      scene.AddChild("Witness").Add<Witness>();
+      if (build) build(scene);
+    });
+    Audio::SetPlayListener([](std::string_view sound) { EngineLog::Info("heard {}", sound); });
     Scenes::Load("Witness");
     window->ShowKeyboard(true);
     frames = 0;
@@ -80,6 +90,17 @@ class WindowTest : public MachineTest {
   void Do(const std::string& commands, std::string_view expectedLine) {
     EXPECT_EQ(std::system(("xdotool search --name Pelora " + commands).c_str()), 0);
     EXPECT_TRUE(Eventually([&] { return LinesWith(expectedLine) > 0; })) << commands;
+  }
+
+  /// What the display shows: its file ends with the pixels, blue first and the top row first.
+  Bitmap Displayed() const {
+    const std::string file = ReadFile(folder / "Xvfb_screen0");
+    Bitmap picture(400, 400);
+    const auto* bytes =
+        reinterpret_cast<const uint8_t*>(file.data() + file.size()) - 4 * picture.pixels.size();
+    for (int i = 0; i < 400 * 400; ++i, bytes += 4)
+      picture.At(i % 400, 399 - i / 400) = {bytes[2], bytes[1], bytes[0], 255};
+    return picture;
   }
 
   pid_t display = 0;
@@ -100,6 +121,20 @@ TEST_F(WindowTest, MouseAndKeysReachTheGame) {
     Do("key --window 0 Escape", "escape");
     Do("key --window 0 7", "typed 7");
   });
+}
+
+TEST_F(WindowTest, TheShowcaseIsSeenBetweenSideBarsAndAnswersAClick) {
+  ASSERT_NO_FATAL_FAILURE(StartDisplay());
+  Play(
+      [&] {
+        EXPECT_TRUE(Eventually([&] {
+          return CountNear(Displayed(), {{150, 140}, {250, 290}}, Showcase::kFur) > 1500;
+        }));
+        EXPECT_GT(CountNear(Displayed(), {{50, 0}, {350, 60}}, Showcase::kInk), 100);
+        EXPECT_EQ(CountNear(Displayed(), {{0, 0}, {50, 400}}, Color::Hex(0x5b3550)), 50 * 400);
+        Do("mousemove 200 350 click --window 0 1", "heard extras/boing");
+      },
+      BuildShowcase);
 }
 
 TEST_F(WindowTest, TheLoopKeepsToSixtyFramesAndIdlesOutOfSight) {
