@@ -1,6 +1,7 @@
 #include "app/scene_table.h"
 
 #include "frame/frame_scenes.h"
+#include "minigames/activities/cake_factory/cake_factory_scene.h"
 #include "minigames/score/pomplu/pomplu_scene.h"
 #include "minigames/score/sheep/sheep_scene.h"
 #include "pet/pet_core_scene.h"
@@ -28,6 +29,7 @@ std::span<const SceneEntry> SceneTable() {
       {"Garden", &BuildGarden},
       {"Minigame_Sheep", &BuildSheepRunner},
       {"Minigame_Pomplu", &BuildPompluScene},
+      {"Minigame_CakeFactory", &BuildCakeFactory},
   };
   // clang-format on
   return table;

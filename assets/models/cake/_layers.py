@@ -42,10 +42,10 @@ def _tiled_face(face):
 
 
 def sponge():
-    edge = [(-0.5, 0), (-0.15, 0.15), (0, 0.6), (0.05, 1.4), (0, 2.2), (-0.15, 2.65), (-0.5, SPONGE), (-1.3, SPONGE)]
+    edge = [(-0.25, 0), (0, 0.25), (0, 0.7), (0, 2.1), (0, 2.55), (-0.25, SPONGE), (-0.9, SPONGE)]
     profile = [(0, 0), *((RADIUS + out, z) for out, z in edge), (0, SPONGE)]
     skin = _tiled(_skin([[(a, r, z) for r, z in profile] for a in np.arange(0, 360, 7.5)]), SPONGE)
-    crust = skin.tint("e6bfa0", lambda p: (math.hypot(p[0], p[1]) > 9) * (abs(p[2] - 1.4) / 1.4) ** 2)
+    crust = skin.tint("eecdb0", lambda p: (math.hypot(p[0], p[1]) > 9.5) * (abs(p[2] - 1.4) / 1.4) ** 3)
     return _cut(crust, profile, _tiled_face)
 
 

@@ -22,9 +22,9 @@ def plate():
 
 def knife():
     """Round at the tip, and held by its right end."""
-    blade = extrude(rounded([(0, -0.8), (-15, -0.8), (-17, 1.6), (-16, 2), (0, 2)], 2), 0.35, 0.12).gradient("f4f8ff", "c3d3f5")
+    blade = extrude(rounded([(0, -0.8), (-15, -0.8), (-17, 1.6), (-16, 2), (0, 2)], 2), 0.35, 0.12).gradient("e6efff", "9fb6ee")
     handle = tube([(0, 0, 1), (3, 0, 1), (6, 0, 0.9)], (0.9, 1.15, 1.1), 10).paint(CORAL)
-    return join(blade, handle, button(heart(0.7, 12), 0.25).move(3.5, -1.05, 1)).turn(x=-40)
+    return join(blade, handle, button(heart(0.7, 12), 0.25).move(3.5, -1.05, 1)).turn(x=-25)
 
 
 def piping_bag():
@@ -39,9 +39,9 @@ def jug():
     """Its lip is at the origin, and it pours to the left."""
     profile = [(0, 0), (2.4, 0), (3.4, 1.6), (3.3, 3.8), (2.5, 5.8), (2.9, 7), (2.6, 7), (2.2, 5.8), (0, 5.6)]
     body = lathe(profile, 20).deform(lambda p: p - (1.3 * smoothstep(5.8, 7, p[2]) * smoothstep(1.9, 2.9, -p[0]), 0, 0))
-    handle = tube(upright(arc(2, -85, 100, 8) + (3.1, 3.9)), 0.48, 8).paint(SUN)
+    handle = tube(upright(arc(2, -85, 100, 8) + (3.1, 3.9)), 0.48, 8).paint(CORAL)
     badge = stuck_on(body, button(heart(1.3, 16), 0.4), (0, -9, 2.9), (0, 1, 0), 0)
-    return join(body.gradient(SKY, lighter(SKY, 0.45)), handle, badge).move(4.1, 0, -7)
+    return join(body.gradient("ffb52e", "ffe07a"), handle, badge).move(4.1, 0, -7)
 
 
 def add_pair(name, pieces, material, parent):
@@ -78,14 +78,14 @@ model.marker("Decoration", (-0.3, 0.7, TOP), (0, 0, -REST_TURN), parent=root)
 tools = model.add("Tools", turn=(0, 0, -REST_TURN), parent=baking)
 blade = add_tool("Knife", knife(), tools)
 fittings, cloth = piping_bag()
-piping = add_tool("Piping", fittings, tools, turn=(0, 62, 0))
+piping = add_tool("Piping", fittings, tools, turn=(0, 48, 0))
 model.add("Bag", cloth, whipped, parent=piping)
 
-POUR_HEIGHT = 8
+POUR_HEIGHT = 6
 pouring = model.add("Pouring", at=(0, 0, TOP))
-pitcher = add_tool("Jug", jug(), pouring, at=(0.2, 0, POUR_HEIGHT))
+pitcher = add_tool("Jug", jug().scale(0.85).material(china), pouring, at=(0.1, 0, POUR_HEIGHT))
 fall = lathe([(2, -1), (0.95, -0.93), (0.62, -0.75), (0.6, -0.3), (0.8, -0.05), (0, 0.03)], 12).scale(1, 1, POUR_HEIGHT)
-stream = model.add("Stream", fall.uv(lambda p: (0.5, 0.5 - p[2] / 30)), glaze, at=(0, 0, POUR_HEIGHT), parent=pouring)
+stream = model.add("Stream", fall.uv(lambda p: (0.5, 0.5 - p[2] / 60)), glaze, at=(0, 0, POUR_HEIGHT), parent=pouring)
 stream.hidden = True
 
 
@@ -133,10 +133,10 @@ fill.move(layers[2], up([(0, 2 * HOVER), (0.25, 2 * HOVER + 1.5), (1.1, 2 * HOVE
 fill.scale(stack, squash(1.22, 2.57))
 
 pour = model.clip("Pour", 4.5)
-pour.scale(pitcher, [(0, 0), (0.2, 1)]).turn(pitcher, [(0, 0), (0.45, (0, -62, 0)), (4.5, (0, -88, 0))])
+pour.scale(pitcher, [(0, 0), (0.2, 1)]).turn(pitcher, [(0, 0), (0.45, (0, -48, 0)), (4.5, (0, -70, 0))])
 pour.scale(stream, lambda t: np.array((1 + 0.1 * math.sin(9 * t),) * 2 + (smoothstep(0.3, 0.55, t),)) * (t > 0.3))
 away = model.clip("PutAway", 0.5)
-away.scale(pitcher, [(0.25, 1), (0.5, 0)]).turn(pitcher, [(0, (0, -88, 0)), (0.35, 0)])
+away.scale(pitcher, [(0.25, 1), (0.5, 0)]).turn(pitcher, [(0, (0, -70, 0)), (0.35, 0)])
 away.scale(stream, [(0, 1), (0.22, (0.3, 0.3, 0))]).move(stream, up([(0, 0), (0.22, -POUR_HEIGHT - 0.3)]))
 
 model.save()

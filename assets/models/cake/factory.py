@@ -109,7 +109,7 @@ cogs = [model.add(f"Cog{i + 1}", cog(r, color), glossy, (x, WALL_Y - 0.6, z)) fo
 
 plate = cylinder(14.5, 1).move(z=-1.2)
 bake(wall, [machines, cogs], distance=6, strength=0.55, rays=48)
-bake(counter, [machines, props, pedestal, plate], distance=9, strength=0.75, rays=48)
+bake(counter, [machines, props, pedestal, plate], distance=8, strength=0.5, rays=48)
 bake(pedestal, [plate], distance=6, strength=0.5)
 soften([wall, counter], 1)
 

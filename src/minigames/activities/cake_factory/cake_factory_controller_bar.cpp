@@ -36,7 +36,9 @@ void ShowOffer(Object& slot, const CakeOffer& offer, bool owned) {
   slot.SetActive(true);
   Object& button = slot.Child(0);
   // The card's colour tells a child who cannot read what is hers already.
-  button.Require<Image>().sprite = CardSprite(owned ? Hue::Cream : offer.videoReward ? Hue::Lilac : kPriceHue);
+  button.Require<Image>().sprite = CardSprite(owned               ? Hue::Cream
+                                              : offer.videoReward ? Hue::Lilac
+                                                                  : kPriceHue);
   button.Child(0).Require<Image>().sprite = offer.icon;
   button.Child(1).Require<Text>().text = offer.name;
   ShowPrice(slot.Child(1).Child(0).Require<Text>(), {offer.price, offer.videoReward},

@@ -1,4 +1,5 @@
 // The finale: the decoration grows, a slice is pulled out, the cake spins, and its picture is the reward's.
+#include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "frame/audio_manager.h"
 #include "frame/custom_tween.h"
@@ -22,7 +23,7 @@ void CallAddExperience(int experienceGained) {
 }  // namespace
 
 void CakeFactoryController::CreatePortion() {
-  Object& portion = cakeTransform->Parent()->AddChild("cakePortion");
+  Object& portion = Scenes::Active().AddChild("cakePortion");
   portion.SetPosition(biscuitParts.at(1)->object.Position());
   for (const CakeParts* parts : {&biscuitParts, &creamParts, &coverParts}) {
     for (size_t i = 1; i < parts->size(); i += 2) (*parts)[i]->object.SetParent(portion, true);

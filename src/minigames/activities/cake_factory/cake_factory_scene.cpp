@@ -8,8 +8,6 @@
 namespace pelora {
 namespace {
 
-using namespace Palette;
-
 constexpr std::string_view kSetModel = "cake/factory";
 /// From canvas units to those around the cake.
 constexpr float kEffectScale = 1.0f / 31;
@@ -83,7 +81,8 @@ ParticleSystem& AddBursts(Object& scene, std::string name, Effect effect, Vec3 p
 }
 
 void AddCelebration(Object& scene, CakeFactoryController& factory, Vec3 top) {
-  factory.decorationParticleSystem = AddBursts(scene, "DecorationStars", Effect::Stars, top + Vec3(0, 4, 0), 0.45f);
+  factory.decorationParticleSystem =
+      AddBursts(scene, "DecorationStars", Effect::Stars, top + Vec3(0, 4, 0), 0.45f);
 
   for (const float side : {-1.0f, 1.0f}) {
     ParticleSystem& cannon = AddBursts(scene, "Confetti", Effect::Confetti, {side * 16, -8, -14}, 1);
@@ -93,8 +92,9 @@ void AddCelebration(Object& scene, CakeFactoryController& factory, Vec3 top) {
   }
 
   const std::pair<Vec3, Color> fireworks[] = {
-      {{-11, 24, 6}, Color::Hex(0xff4f93)}, {{11, 26, 6}, Color::Hex(0xffb81f)}, {{-14, 11, 6}, Color::Hex(0x8f6bff)},
-      {{14, 14, 6}, Color::Hex(0xff6a5c)},  {{0, 29, 6}, Color::Hex(0x3aa5ff)},
+      {{-11, 24, 6}, Color::Hex(0xff4f93)}, {{11, 26, 6}, Color::Hex(0xffb81f)},
+      {{-14, 11, 6}, Color::Hex(0x8f6bff)}, {{14, 14, 6}, Color::Hex(0xff6a5c)},
+      {{0, 29, 6}, Color::Hex(0x3aa5ff)},
   };
   for (const auto& [position, color] : fireworks) {
     // Each has a pace of its own, so that they never fall into step.

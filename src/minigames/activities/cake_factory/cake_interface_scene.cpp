@@ -8,7 +8,7 @@ namespace pelora {
 namespace {
 
 constexpr int kSlots = 11;
-constexpr Vec2 kSlotSize{168, 232}, kTraySize{1068, 520}, kTrayHome{0, 44 + kTraySize.y / 2};
+constexpr Vec2 kSlotSize{168, 232}, kTraySize{1076, 530}, kTrayHome{0, 36 + kTraySize.y / 2};
 
 void AddSlot(Object& grid, int index) {
   Object& slot = grid.AddChild(fmt::format("Slot{}", index));
@@ -24,7 +24,8 @@ void AddSlot(Object& grid, int index) {
 /// Every choice is in sight at once, in two rows: the youngest players do not think of scrolling.
 void AddChoices(Object& safeArea, CakeFactoryController& factory) {
   Object& bar = AddGroup(safeArea, "DownBar");
-  Object& tray = AddTray(bar, "Tray", kTraySize).Anchored(Anchor::kBottom, kTrayHome);
+  Image& plate = AddImage(bar, "Tray", "cake/factory/tray", kTraySize);
+  Object& tray = plate.object.Anchored(Anchor::kBottom, kTrayHome);
   bar.Add<Animator>().AddState(SlideInClip("Rise", "Tray", kTrayHome, -kTrayHome, 0.3f));
 
   auto& grid = tray.AddChild("Slots").Sized({kTraySize.x, 2 * kSlotSize.y + 14}).Add<GridLayout>();

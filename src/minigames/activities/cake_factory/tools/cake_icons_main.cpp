@@ -24,8 +24,9 @@ int PositionOf(const std::string& name) {
 Routine Draw(CakeImageCreator& creator, const Order& order) {
   const std::vector<std::string>& ids = order.cake;
   if (!ids.empty()) {
-    creator.SetChanges(PositionOf<BiscuitID>(ids[0]), PositionOf<CreamID>(ids[1]), PositionOf<CoverID>(ids[2]),
-                       PositionOf<ToppingID>(ids[3]), PositionOf<DecorationID>(ids[4]));
+    creator.SetChanges(PositionOf<BiscuitID>(ids[0]), PositionOf<CreamID>(ids[1]),
+                       PositionOf<CoverID>(ids[2]), PositionOf<ToppingID>(ids[3]),
+                       PositionOf<DecorationID>(ids[4]));
     co_await EndOfFrame();
     creator.SaveImage();
   } else if (order.sheet) {
@@ -33,7 +34,8 @@ Routine Draw(CakeImageCreator& creator, const Order& order) {
   } else {
     creator.minDecorationID = DecorationID(PositionOf<DecorationID>(order.from));
     creator.maxDecorationID = DecorationID(PositionOf<DecorationID>(order.to));
-    if (creator.minDecorationID > creator.maxDecorationID) throw std::invalid_argument("--from is after --to");
+    if (creator.minDecorationID > creator.maxDecorationID)
+      throw std::invalid_argument("--from is after --to");
     creator.SetChanges(0, 0, int(CoverID::STRAWBERRY), int(ToppingID::CREAM), 0);
     co_await creator.CreateDecorationIcons();
   }

@@ -75,7 +75,8 @@ Routine CakeImageCreator::CreateSpriteSheet() {
   EngineLog::Info("Completed");
 }
 
-void CakeImageCreator::SaveSpriteSheet(const Tiles& tiles, int imageWidthPixels, int imageHeightPixels) const {
+void CakeImageCreator::SaveSpriteSheet(const Tiles& tiles, int imageWidthPixels,
+                                       int imageHeightPixels) const {
   Bitmap sheet(imageWidthPixels * int(tiles.size()), imageHeightPixels * int(tiles.at(0).size()));
   for (int y = 0; y < sheet.height; ++y) {
     for (int x = 0; x < sheet.width; ++x) {
