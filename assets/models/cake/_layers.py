@@ -80,7 +80,10 @@ def icing():
         for i in range(len(rims[0][1])):
             rim = [(20 * index + edge[i][0], RADIUS + out, HEIGHT - edge[i][1]) for out, edge in rims]
             even = 20 * (index + i / len(rims[0][1]))
-            columns.append(rim + [(mix([rim[-1][0]], [even], k / 2)[0], RADIUS + out, HEIGHT + z) for k, (out, z) in enumerate(top)])
+            columns.append(
+                rim
+                + [(mix([rim[-1][0]], [even], k / 2)[0], RADIUS + out, HEIGHT + z) for k, (out, z) in enumerate(top)]
+            )
 
     def spread_out(shape):
         def place(p):

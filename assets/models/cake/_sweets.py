@@ -13,7 +13,8 @@ def swirl(radius, height, color=SNOW, ribs=6, rows=7):
     angles = np.arange(ribs * 4) * math.tau / (ribs * 4)
     ridge = 0.8 + 0.2 * np.abs(np.cos(angles * ribs / 2))
     rings = [
-        np.stack([np.cos(angles + 1.5 * t), np.sin(angles + 1.5 * t), angles * 0], 1) * (ridge * width(t) * radius)[:, None]
+        np.stack([np.cos(angles + 1.5 * t), np.sin(angles + 1.5 * t), angles * 0], 1)
+        * (ridge * width(t) * radius)[:, None]
         + (0, 0, t * height)
         for t in np.linspace(0, 1, rows)
     ]

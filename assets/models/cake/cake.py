@@ -16,13 +16,17 @@ tool = Material("Tool", gloss=0.6, outline=0.09, outlineColor="9a6288")
 
 
 def plate():
-    dish = lathe([(9, -1.3), (14.3, -0.9), (14.9, -0.3), (14.6, 0.1), (14, -0.05), (0, -0.05)], 80, flutes=20, depth=0.035)
+    dish = lathe(
+        [(9, -1.3), (14.3, -0.9), (14.9, -0.3), (14.6, 0.1), (14, -0.05), (0, -0.05)], 80, flutes=20, depth=0.035
+    )
     return dish.gradient("58c9bb", "a4f0e2")
 
 
 def knife():
     """Round at the tip, and held by its right end."""
-    blade = extrude(rounded([(0, -0.8), (-15, -0.8), (-17, 1.6), (-16, 2), (0, 2)], 2), 0.35, 0.12).gradient("e6efff", "9fb6ee")
+    blade = extrude(rounded([(0, -0.8), (-15, -0.8), (-17, 1.6), (-16, 2), (0, 2)], 2), 0.35, 0.12).gradient(
+        "e6efff", "9fb6ee"
+    )
     handle = tube([(0, 0, 1), (3, 0, 1), (6, 0, 0.9)], (0.9, 1.15, 1.1), 10).paint(CORAL)
     return join(blade, handle, button(heart(0.7, 12), 0.25).move(3.5, -1.05, 1)).turn(x=-25)
 
@@ -124,12 +128,26 @@ fill = model.clip("CreamFill", 3.1)
 FILLS = (0.25, 1.55)
 squeezing = []
 for start, node, z in zip(FILLS, fillings, (SPONGE, SPONGE + LAYER_STEP)):
-    fill.scale(node, [(start, 0), (start + 0.2, (0.45, 0.45, 1.1)), (start + 0.8, 1)]).event(start, "PlayCakeCreamSound")
+    fill.scale(node, [(start, 0), (start + 0.2, (0.45, 0.45, 1.1)), (start + 0.8, 1)]).event(
+        start, "PlayCakeCreamSound"
+    )
     fill.turn(node, [(start, (0, 0, -200)), (start + 0.85, 0)])
     squeezing += [(start, (1, -6, z + 1.2)), (start + 0.75, (6, -8, z + 1.6)), (start + 0.95, (11, -10, z + 3))]
 fill.move(piping, squeezing).scale(piping, shown(0, 2.65))
 fill.move(layers[1], up([(0, HOVER), (0.25, HOVER + 1.5), (1.05, HOVER + 1.5), (1.25, 0)]))
-fill.move(layers[2], up([(0, 2 * HOVER), (0.25, 2 * HOVER + 1.5), (1.1, 2 * HOVER + 1.5), (1.4, HOVER + 1.5), (2.4, HOVER + 1.5), (2.6, 0)]))
+fill.move(
+    layers[2],
+    up(
+        [
+            (0, 2 * HOVER),
+            (0.25, 2 * HOVER + 1.5),
+            (1.1, 2 * HOVER + 1.5),
+            (1.4, HOVER + 1.5),
+            (2.4, HOVER + 1.5),
+            (2.6, 0),
+        ]
+    ),
+)
 fill.scale(stack, squash(1.22, 2.57))
 
 pour = model.clip("Pour", 4.5)

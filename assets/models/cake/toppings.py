@@ -18,7 +18,10 @@ def blueberries(_):
     crown = flat(star(0.36, inner=0.55)[::2]).turn(x=-90).move(z=0.93).paint("33306e")
     berry = ellipsoid((1, 1, 0.9), 9).gradient("4a4fb8", "8c9cf5") + crown
     places = ((-0.85, -0.4, 0.8, -25), (0.85, -0.3, 0.8, 25), (0, 0.45, 1.75, 0))
-    return join([berry.turn(x=40, y=lean).move(x, y, z) for x, y, z, lean in places], foliage(1.9).turn(y=50).move(0.4, 0.7, 1.4))
+    return join(
+        [berry.turn(x=40, y=lean).move(x, y, z) for x, y, z, lean in places],
+        foliage(1.9).turn(y=50).move(0.4, 0.7, 1.4),
+    )
 
 
 def cream(_):
@@ -27,7 +30,9 @@ def cream(_):
 
 def cookies(_):
     dough = pillow(circle(1.75, 18), 0.9, 2).paint(lambda p: mix("ffd9a0", "e39c55", (p[0] ** 2 + p[2] ** 2) / 3))
-    chips = [dot(0.3, "6f4034", 5).move(x, -0.3, z) for x, z in arc(1.05, 20, 308, 5)] + [dot(0.3, "6f4034", 5).move(y=-0.42)]
+    chips = [dot(0.3, "6f4034", 5).move(x, -0.3, z) for x, z in arc(1.05, 20, 308, 5)] + [
+        dot(0.3, "6f4034", 5).move(y=-0.42)
+    ]
     return standing(dough + two_sided(join(chips)), 2)
 
 
@@ -36,16 +41,23 @@ def glimbits(index):
     gem = lathe([(0, -1), (1, 0.15), (0.6, 0.7), (0, 0.7)], 6).faceted()
 
     def jewel(size, color):
-        return gem.paint_faces(lambda p: lighter(color, 0.25 + 0.4 * math.sin(4 * p[0] + 2 * p[1]) * p[2] + 0.2 * p[2])).scale(size)
+        return gem.paint_faces(
+            lambda p: lighter(color, 0.25 + 0.4 * math.sin(4 * p[0] + 2 * p[1]) * p[2] + 0.2 * p[2])
+        ).scale(size)
 
     colors = ("ff5fa2", "35d0d0", "9a78ff", "ffc233")
     big = jewel(1.5, colors[index % 4]).turn(x=15, y=12 * (-1) ** index).move(z=1.5)
-    return join(big, [jewel(0.7, colors[(index + k) % 4]).turn(x=30, y=25 * k).move(1.1 * k, -1, 0.55) for k in (-1, 1)])
+    return join(
+        big, [jewel(0.7, colors[(index + k) % 4]).turn(x=30, y=25 * k).move(1.1 * k, -1, 0.55) for k in (-1, 1)]
+    )
 
 
 def raspberry_and_cream(_):
     drupe = ellipsoid(0.42, 5, 3).gradient("d92662", "ff6f96")
-    rows = [drupe.move(r, 0, z).ring(count).turn(z=90 * z) for r, z, count in ((0.62, 0, 6), (0.66, 0.55, 7), (0.45, 1.08, 5))]
+    rows = [
+        drupe.move(r, 0, z).ring(count).turn(z=90 * z)
+        for r, z, count in ((0.62, 0, 6), (0.66, 0.55, 7), (0.45, 1.08, 5))
+    ]
     return join(swirl(1.8, 2.2, SNOW, 6, 5), join(rows, drupe.move(z=1.45)).move(z=1.75))
 
 
@@ -57,9 +69,9 @@ def orange(_):
 
 
 def lollipop(index):
-    stick = tube([(0, 0, -3.2), (0, 0, -1)], 0.17, 5).paint(SNOW)
-    sweet = pinwheel(1.5, (RAINBOW[(0, 4, 1, 5, 3, 2)[index % 6]], SNOW))
-    return swirl(1, 1, SNOW, 5, 4) + (stick + sweet).turn(x=-6, y=8 * (-1) ** index).move(z=3.3)
+    stick = tube([(0, 0, -2.5), (0, 0, -1)], 0.17, 5).paint(SNOW)
+    sweet = pinwheel(1.4, (RAINBOW[(0, 4, 1, 5, 3, 2)[index % 6]], SNOW))
+    return swirl(1, 1, SNOW, 5, 4) + (stick + sweet).turn(x=-6, y=8 * (-1) ** index).move(z=2.6)
 
 
 def star_fruit(_):
@@ -76,9 +88,14 @@ def stars(index):
 
 
 def strawberries(index):
-    fruit = lathe(spline([(0, 0.05), (0.9, 0.15), (1.4, 0.9), (1.15, 1.9), (0.5, 2.8), (0, 3)], 2), 10).gradient("ff6b78", "f43c5e")
+    fruit = lathe(spline([(0, 0.05), (0.9, 0.15), (1.4, 0.9), (1.15, 1.9), (0.5, 2.8), (0, 3)], 2), 10).gradient(
+        "ff6b78", "f43c5e"
+    )
     seed = flat(leaf(0.34, 0.22, 4)).paint("fff1b8")
-    rows = [stuck_on(fruit, seed, (0, -5, z), (0, 1, 0), 0.06).ring(n).turn(z=z * 50) for z, n in ((0.9, 8), (1.6, 7), (2.3, 5))]
+    rows = [
+        stuck_on(fruit, seed, (0, -5, z), (0, 1, 0), 0.06).ring(n).turn(z=z * 50)
+        for z, n in ((0.9, 8), (1.6, 7), (2.3, 5))
+    ]
     sepals = foliage(1.7, points=6).turn(x=82).ring(6) + tube([(0, 0, 0), (0.1, 0, -0.6)], 0.15, 4).paint(GREEN)
     return dab() + join(fruit, rows, sepals).turn(x=192, y=14 * (-1) ** index).move(0, -0.4, 3.2)
 

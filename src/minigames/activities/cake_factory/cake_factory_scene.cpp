@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kSetModel = "cake/factory";
 /// From canvas units to those around the cake.
 constexpr float kEffectScale = 1.0f / 31;
+constexpr Color kDusk = Color::Hex(0xb09cea);
 constexpr int kPicturePixels = 640;
 
 /// Keeps the whole plate in view on a tall phone.
@@ -29,12 +30,19 @@ Animator& AddAnimator(Object& object, std::string_view model, std::initializer_l
   return animator;
 }
 
-void AddSet(Object& scene) {
+void AddSet(Object& scene, CakeFactoryController& factory) {
   Object& set = AddModel(scene, kSetModel);
   AddAnimator(set, kSetModel, {"Work"});
   Object& camera = AddMainCamera(scene).object.At({0, 42.5f, -100});
   camera.localRotation = Euler(20, 0, 0);
   camera.Add<WidthKeeper>();
+
+  // For the finale the room dims, so that the fireworks show, and the cake sinks to where the bar was.
+  factory.onPageChanged.Add(set, [&set, &camera](CakeStep step, int) {
+    if (step != CakeStep::BOX) return;
+    for (MeshRenderer* part : set.GetAllInChildren<MeshRenderer>()) Tweens::Tint(*part, kDusk, 2);
+    Tweens::MoveY(camera, camera.Position().y + 6, 2).SetEase(Ease::InOutSine);
+  });
 }
 
 void AddBaking(Object& scene, CakeFactoryController& factory) {
@@ -85,16 +93,16 @@ void AddCelebration(Object& scene, CakeFactoryController& factory, Vec3 top) {
       AddBursts(scene, "DecorationStars", Effect::Stars, top + Vec3(0, 4, 0), 0.45f);
 
   for (const float side : {-1.0f, 1.0f}) {
-    ParticleSystem& cannon = AddBursts(scene, "Confetti", Effect::Confetti, {side * 16, -8, -14}, 1);
+    ParticleSystem& cannon = AddBursts(scene, "Confetti", Effect::Confetti, {side * 16, -6, -14}, 1);
     cannon.settings.direction = 90 + side * 20;
     cannon.settings.burst = 34;
     factory.confettiParticleSystem.emplace_back(cannon);
   }
 
   const std::pair<Vec3, Color> fireworks[] = {
-      {{-11, 24, 6}, Color::Hex(0xff4f93)}, {{11, 26, 6}, Color::Hex(0xffb81f)},
-      {{-14, 11, 6}, Color::Hex(0x8f6bff)}, {{14, 14, 6}, Color::Hex(0xff6a5c)},
-      {{0, 29, 6}, Color::Hex(0x3aa5ff)},
+      {{-11, 24, 6}, Color::Hex(0xff8fc0)}, {{11, 26, 6}, Color::Hex(0xffe05e)},
+      {{-14, 11, 6}, Color::Hex(0x8ff5e0)}, {{14, 14, 6}, Color::Hex(0xffb070)},
+      {{0, 29, 6}, Color::Hex(0xa5e0ff)},
   };
   for (const auto& [position, color] : fireworks) {
     // Each has a pace of its own, so that they never fall into step.
@@ -103,9 +111,9 @@ void AddCelebration(Object& scene, CakeFactoryController& factory, Vec3 top) {
     ParticleSettings& sparks = firework.settings;
     sparks.colors = {color, color, color, kWhite};
     sparks.burst = 44;
-    sparks.speed = {18, 28};
+    sparks.speed = {14, 32};
     sparks.gravity = {0, -9, 0};
-    sparks.size = {1.8f, 2.8f};
+    sparks.size = {1.3f, 2.3f};
     sparks.endSize = 0.4f;
     sparks.lifetime = {0.8f, 1.1f};
     factory.fireworkdParticleSystem.emplace_back(firework);
@@ -115,10 +123,10 @@ void AddCelebration(Object& scene, CakeFactoryController& factory, Vec3 top) {
 }  // namespace
 
 void BuildCakeFactory(Object& scene) {
-  AddSet(scene);
   const ScreenCanvas screen = AddScreenCanvas(scene);
   auto& factory = screen.object.Add<CakeFactoryController>();
   factory.LoadItems();
+  AddSet(scene, factory);
   AddBaking(scene, factory);
 
   const Vec3 top = factory.trTopping->Position();
