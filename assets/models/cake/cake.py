@@ -32,11 +32,13 @@ def knife():
 
 
 def piping_bag():
-    """Its nozzle is at the origin."""
+    """(bag, the clear part that shows the cream), with the nozzle at the origin."""
     nozzle = lathe([(0, 0), (0.5, 0), (1.15, 2), (0, 2)], 12).paint(GOLD)
-    bag = lathe(spline([(1, 1.9), (2.4, 5), (3.1, 8), (2, 10), (0.6, 10.8)], 2), 16).uv_cylinder(2, 1.3)
+    profile = spline([(1, 1.9), (2.4, 5), (3.1, 8), (2, 10), (0.6, 10.8)], 2)
+    filled = lathe(profile[:3], 16).uv_cylinder(2, 0.4)
+    sleeve = lathe(profile[2:], 16).paint_faces(lambda p: (SKY, SNOW)[int(math.atan2(p[1], p[0]) // (math.pi / 4)) % 2])
     frill = lathe([(0.5, 10.6), (1.7, 12.4), (0, 12)], 20, flutes=5, depth=0.3).paint(SNOW)
-    return nozzle + frill + bow(1.5, CORAL).move(0, -0.9, 10.7), bag
+    return join(nozzle, sleeve, frill, bow(1.5, CORAL).move(0, -0.9, 10.7)), filled
 
 
 def jug():
@@ -81,9 +83,9 @@ model.marker("Toppings", (0, 0, TOP), parent=root)
 model.marker("Decoration", (-0.3, 0.7, TOP), (0, 0, -REST_TURN), parent=root)
 tools = model.add("Tools", turn=(0, 0, -REST_TURN), parent=baking)
 blade = add_tool("Knife", knife(), tools)
-fittings, cloth = piping_bag()
-piping = add_tool("Piping", fittings, tools, turn=(0, 48, 0))
-model.add("Bag", cloth, whipped, parent=piping)
+bag, filled = piping_bag()
+piping = add_tool("Piping", bag, tools, turn=(0, 48, 0))
+model.add("Bag", filled, whipped, parent=piping)
 
 POUR_HEIGHT = 6
 pouring = model.add("Pouring", at=(0, 0, TOP))

@@ -18,7 +18,7 @@ def belt():
     frame = box((2 * HALF_WIDTH, 7, 3.2), 0.7, cell=30).move(0, BELT_Y, BELT_Z - 1.9).paint(LILAC)
     band = box((2 * HALF_WIDTH, 6.2, 0.6), 0.25, 1).move(0, BELT_Y, BELT_Z - 0.3).paint("fff4fb")
     rivets = [
-        dot(0.85, (SUN, SNOW)[i % 2], 10).move(x, BELT_Y - 3.5, BELT_Z - 2) for i, x in enumerate(np.arange(-34, 35, 4))
+        dot(0.85, (SUN, SNOW)[i % 2], 12).move(x, BELT_Y - 3.5, BELT_Z - 2) for i, x in enumerate(np.arange(-34, 35, 4))
     ]
     return join(frame, band, rivets)
 
@@ -120,8 +120,8 @@ machines = model.add(
     [
         belt(),
         awning(),
-        tank(CORAL, lambda i: dot(0.92, RAINBOW[i * 5 % 6])).move(-15.8, WALL_Y - 3, 15),
-        tank(SKY, lambda i: button(heart(0.95, 10), 0.5, 1).paint((PINK, RED, SUN)[i % 3])).move(15.8, WALL_Y - 3, 15),
+        tank(CORAL, lambda i: dot(0.92, RAINBOW[i * 5 % 6], 12)).move(-15.8, WALL_Y - 3, 15),
+        tank(SKY, lambda i: button(heart(0.95, 18), 0.5, 1).paint((PINK, RED, SUN)[i % 3])).move(15.8, WALL_Y - 3, 15),
         candy_pipe([(-15.8, 21), (-15, 26), (-10, 28), (-6, 29), (-5, 34), (-5, 38)], PINK).mirrored(),
         candy_pipe([(-19, 14), (-23, 14.5), (-25, 19), (-25, 25), (-28, 29), (-34, 29)], MINT).mirrored(),
     ],

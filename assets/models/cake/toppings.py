@@ -30,8 +30,16 @@ def cream(_):
 
 def cookies(_):
     dough = pillow(circle(1.75, 18), 0.9, 2).paint(lambda p: mix("ffd9a0", "e39c55", (p[0] ** 2 + p[2] ** 2) / 3))
-    chips = [dot(0.3, "6f4034", 5).move(x, -0.3, z) for x, z in arc(1.05, 20, 308, 5)] + [
-        dot(0.3, "6f4034", 5).move(y=-0.42)
+    places = (
+        (-0.9, 0.6, 0.3),
+        (0.15, 1.05, 0.2),
+        (0.95, 0.35, 0.26),
+        (-0.1, 0, 0.22),
+        (0.5, -0.8, 0.3),
+        (-0.9, -0.6, 0.18),
+    )
+    chips = [
+        button(circle(r, 8) * (1.2, 0.9), 0.2, 1).turn(y=90 * x).move(x, -0.38, z).paint("7d4a3a") for x, z, r in places
     ]
     return standing(dough + two_sided(join(chips)), 2)
 

@@ -11,6 +11,7 @@ namespace pelora {
 namespace {
 
 constexpr int kBonusPercent = 10;
+constexpr Color kOwnedTag = Color::Hex(0xb8f0b0);
 
 BOOL_Data OwnedFlag(CakeStep step, int index) {
   static constexpr std::array kFirstFlags = {BOOL_Data::BISCUIT_1_PURCHASED, BOOL_Data::CREAM_1_PURCHASED,
@@ -35,12 +36,13 @@ std::vector<CakeOffer> OffersOf(const std::shared_ptr<Asset>& asset, std::string
 void ShowOffer(Object& slot, const CakeOffer& offer, bool owned) {
   slot.SetActive(true);
   Object& button = slot.Child(0);
-  // The card's colour tells a child who cannot read what is hers already.
+  // The colours tell a child who cannot read what is hers already.
   button.Require<Image>().sprite = CardSprite(owned               ? Hue::Cream
                                               : offer.videoReward ? Hue::Lilac
                                                                   : kPriceHue);
   button.Child(0).Require<Image>().sprite = offer.icon;
   button.Child(1).Require<Text>().text = offer.name;
+  slot.Child(1).Require<Image>().color = owned ? kOwnedTag : kWhite;
   ShowPrice(slot.Child(1).Child(0).Require<Text>(), {offer.price, offer.videoReward},
             owned ? Ownership::Owned : Ownership::Locked);
 }

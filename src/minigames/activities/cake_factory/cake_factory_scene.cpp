@@ -93,7 +93,7 @@ void AddCelebration(Object& scene, CakeFactoryController& factory, Vec3 top) {
       AddBursts(scene, "DecorationStars", Effect::Stars, top + Vec3(0, 4, 0), 0.45f);
 
   for (const float side : {-1.0f, 1.0f}) {
-    ParticleSystem& cannon = AddBursts(scene, "Confetti", Effect::Confetti, {side * 16, -6, -14}, 1);
+    ParticleSystem& cannon = AddBursts(scene, "Confetti", Effect::Confetti, {side * 18, -3, -14}, 1);
     cannon.settings.direction = 90 + side * 20;
     cannon.settings.burst = 34;
     factory.confettiParticleSystem.emplace_back(cannon);

@@ -40,9 +40,9 @@ CakeModel AddCake(Object& parent) {
 }
 
 Camera& AddCakeCamera(Object& parent, int pixels) {
-  auto& camera = parent.AddChild("CakeCamera").At({0, 40.6f, -80}).Add<Camera>();
+  auto& camera = parent.AddChild("CakeCamera").At({0, 41.2f, -80}).Add<Camera>();
   camera.object.localRotation = Euler(22, 0, 0);
-  camera.fieldOfView = 21.5f;
+  camera.fieldOfView = 22.3f;
   camera.cullingMask = MaskOf(kCakeLayer);
   camera.background = kClear;
   camera.target = std::make_shared<RenderTarget>(pixels, pixels);
