@@ -5,8 +5,10 @@
 #include "minigames/score/pomplu/pomplu_scene.h"
 #include "minigames/score/sheep/sheep_scene.h"
 #include "pet/pet_core_scene.h"
+#include "rooms/bedroom/bedroom_scene.h"
 #include "rooms/entrance/entrance_scene.h"
 #include "rooms/garden/garden.h"
+#include "rooms/kitchen/kitchen_scene.h"
 
 namespace pelora {
 namespace {
@@ -26,6 +28,8 @@ std::span<const SceneEntry> SceneTable() {
       {"Core", &BuildWholeCore},
       {"EntranceTutorial", &BuildEntranceTutorial},
       {"Entrance", &BuildEntrance},
+      {"Kitchen", &BuildKitchen},
+      {"BedRoom", &BuildBedroom},
       {"Garden", &BuildGarden},
       {"Minigame_Sheep", &BuildSheepRunner},
       {"Minigame_Pomplu", &BuildPompluScene},

@@ -9,9 +9,9 @@ from _bedroom_furniture import MILK
 
 BACK = 44
 DADO = 15
-BED = (19.2, BACK - furniture.BED_LENGTH - 0.8, 0)
-BEDSIDE = (1.6, BACK - 7.5, 0)
-RUG = (0, -2.5, 0.02)
+BED = (15.4, BACK - furniture.BED_LENGTH - 0.8, 0)
+BEDSIDE = (-2.2, BACK - 7.5, 0)
+RUG = (-1.5, -2.5, 0.02)
 
 model = Model()
 general, in_bed, shared = (model.add(name) for name in ("General", "InBed", "Shared"))
@@ -66,8 +66,8 @@ across = [-60, -52, *np.arange(-45, 46, 3), 52, 60]
 room = [
     model.add("Wall", wall(across, 82), wallpaper, parent=general),
     model.add("Floor", floor(across, [-80, -50, *np.arange(-37, BACK + 1, 3)]), boards, parent=general),
-    model.add("Comoda", furniture.wardrobe(), Material("Comoda"), (-18.6, BACK - 6.4, 0), parent=general),
-    model.add("Osito", toys.teddy(), Material("Osito", outline=0.1, outlineColor="8a5648"), (-15.6, 5, 0.3), (0, 0, 14), parent=general),
+    model.add("Comoda", furniture.wardrobe(), Material("Comoda"), (-19, BACK - 6.4, 0), parent=general),
+    model.add("Osito", toys.teddy(), Material("Osito", outline=0.1, outlineColor="8a5648"), (-16.8, 5, 0.3), (0, 0, 14), parent=general),
     model.add("PencilCase", toys.pencil_case(), Material("PencilCase"), (-6, -30, 0), (0, 0, 10), parent=general),
     model.add("Clutter", [
         panelling(-60, 60),
@@ -80,7 +80,7 @@ room = [
         toys.train().turn(z=16).move(18, -27, 0),
     ], parent=general),
 ]
-picture = model.add("Picture", furniture.picture(), painted("Picture", "picture_whale"), (19.4, BACK, 36.6), parent=general)
+picture = model.add("Picture", furniture.picture(), painted("Picture", "picture_whale"), (19, BACK, 36.6), parent=general)
 model.add("Drawing", plane(9, 9).turn(z=-14), painted("Drawing", "drawing"), (3.5, -33, 0.1), parent=general)
 
 bed = model.add("Bed", [furniture.bed(), furniture.turned_down_sheet()], Material("Bed"), BED, parent=shared)
@@ -94,23 +94,23 @@ model.add("Rug", furniture.rug(rugs[0]), painted("Rug", "rug_rings"), RUG, paren
 for number, outline in enumerate(rugs[1:], 2):
     model.mesh(f"Rug{number}", furniture.rug(outline), model["Rug"].shape.materials[0])
 
-beside_bed = [-30, *np.arange(-15, 44, 2.4), 56]
+beside_bed = [-34, *np.arange(-19, 40, 2.4), 52]
 close_up = [
     model.add("InBedWall", wall(beside_bed, 70), wallpaper, parent=in_bed),
     model.add("InBedFloor", floor(beside_bed, [-30, *np.arange(BACK - 48, BACK + 1, 2.4)]), boards, parent=in_bed),
     model.add("InBedClutter", [
-        panelling(-32, 56),
-        night_window().move(1.6, BACK, 34),
-        toys.slippers().turn(z=-20).scale(1.3).move(2, 19, 0),
-        toys.books(3).turn(y=90).turn(z=20).move(-11, 28, 2.4),
-        toys.blocks().turn(z=-15).move(37, 30, 0),
-        toys.train().turn(z=-12).move(-2.5, 9, 0),
+        panelling(-36, 52),
+        night_window().move(BEDSIDE[0], BACK, 34),
+        toys.slippers().turn(z=-20).scale(1.3).move(-1.8, 19, 0),
+        toys.books(3).turn(y=90).turn(z=20).move(-15, 28, 2.4),
+        toys.blocks().turn(z=-15).move(33, 30, 0),
+        toys.train().turn(z=-12).move(-6.3, 9, 0),
     ], parent=in_bed),
 ]
 stars, haloes = glow_stars()
 glow = painted("Glow", "glow", unlit=True, transparent=True)
-stickers = model.add("GlowStars", stars, Material("GlowStars", "f4ffc0", unlit=True), parent=in_bed)
-model.add("StarGlow", haloes, glow, parent=in_bed)
+stickers = model.add("GlowStars", stars, Material("GlowStars", "f4ffc0", unlit=True), (-3.8, 0, 0), parent=in_bed)
+model.add("StarGlow", haloes, glow, parent=stickers)
 model.add("LampGlow", plane(34, 34).turn(x=90), glow, (BEDSIDE[0], BACK - 1.8, 19), parent=in_bed)
 
 # Things take a lighter shade than walls and floors, which keeps their small parts clean.
@@ -120,12 +120,12 @@ for view, hung in (room, [picture]), (close_up, []):
     soften(surfaces, passes=1)
     bake(things, against=surfaces, distance=5, strength=0.45)
 
-model.camera("CameraRoom", (0, -122, 42), pitch=11)
-model.camera("CameraDecoration", (0, -160, 62), pitch=15.5)
-model.camera("CameraInBed", (13.2, -54, 84.5), pitch=34)
-model.marker("Pelora", (0, 0, 0.4))
+model.camera("CameraRoom", (0, -146, 48), pitch=11.4)
+model.camera("CameraDecoration", (0, -166, 64), pitch=15.5)
+model.camera("CameraInBed", (9.4, -54, 84.5), pitch=34)
+model.marker("Pelora", (-1.5, -1, 0.4))
 model.marker("PeloraInBed", np.add(BED, (0, 9.6, 3.9)), (-43, 0, 0))
-for name, place in dict(HandComoda=(-19, 31, 21), HandOsito=(-16, 1, 6), HandBed=(17.5, 15, 13), HandLamp=(1.6, 31, 18),
-                        Zzz=(25, 30, 29), SheepBubble=(19, 36, 36)).items():
+for name, place in dict(HandComoda=(-19, 31, 21), HandOsito=(-17, 1, 6), HandBed=(15.5, 15, 13), HandLamp=(BEDSIDE[0], 31, 18),
+                        Zzz=(8, 30, 29), SheepBubble=(12.5, 36, 32)).items():
     model.marker(name, place)
 model.save()

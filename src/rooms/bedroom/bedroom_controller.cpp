@@ -1,0 +1,168 @@
+#include "rooms/bedroom/bedroom_controller.h"
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/pointer.h"
+#include "frame/analytics_manager.h"
+#include "frame/custom_input_manager.h"
+#include "frame/log_manager.h"
+#include "pet/player_status.h"
+
+namespace pelora {
+
+using enum BOOL_Data;
+
+void BedroomController::Start() {
+  RoomController::Start();
+  bed.renderers = {meshRenderer_bed};
+  wardrobe.renderers = {meshRenderer_wardrobe};
+  pencilCase.renderers = {meshRenderer_pencilCase};
+  bear.renderers = {meshRenderer_bear};
+
+  // The wish is used up even if she sleeps already, or it would put her to bed on some later visit.
+  const bool cameToSleep = SaveManager::playerTouchedSleepingActivity;
+  SaveManager::playerTouchedSleepingActivity = false;
+  lightIsTurned = !SaveManager::playerIsSleeping && !cameToSleep;
+  if (lightIsTurned) {
+    ChangeMaterials();
+    ShowPetStatus();
+  } else {
+    ChangeToBedScreen();
+    if (!SaveManager::playerIsSleeping) player_inBed->Sleep();
+  }
+  PutFirstHand({{HAND_WARDROBE, wardrobePosition}, {HAND_SHEEP, bearPosition}, {HAND_BED, bedPosition}});
+}
+
+// Her thinking bubble floats over the bed, and a press on it is not meant for what lies behind.
+bool BedroomController::AcceptsTaps() const {
+  return RoomController::AcceptsTaps() && !Pointer::HandlerAt(Input::Position());
+}
+
+void BedroomController::OnTap(const Tags& tags) {
+  if (IsInBed()) {
+    if (HasStringInArray(tags, "Lamp")) lightIsTurned ? TurnOffLight() : TurnOnLight();
+  } else if (HasStringInArray(tags, "Bed")) {
+    GoToBed();
+  } else if (SaveManager::playerIsSleeping) {
+    return;
+  } else if (HasStringInArray(tags, "Comoda")) {
+    UseUp(HAND_WARDROBE);
+    LoadMinigame("Minigame_Dressing");
+  } else if (HasStringInArray(tags, "Osito")) {
+    UseUp(HAND_SHEEP);
+    LoadMinigame("Minigame_Sheep");
+  }
+}
+
+void BedroomController::GoToBed() {
+  CustomInputManager::inputAllowed = false;
+  SceneManager::SetSprite("BedRoom");
+  const auto whileCovered = [this] {
+    CustomInputManager::inputAllowed = true;
+    ChangeToBedScreen();
+  };
+  SceneManager::RunTransition(TransitionType::MINIGAMES, {*this, whileCovered});
+  UseUp(HAND_BED);
+  LogManager::Log("BED PRESSED", LogType::DEBUG);
+}
+
+void BedroomController::BackToGeneralMode() {
+  if (!CustomInputManager::inputAllowed) return;
+  CustomInputManager::inputAllowed = false;
+  SceneManager::SetSprite("BedRoom");
+  const auto whileCovered = [this] {
+    CustomInputManager::inputAllowed = true;
+    ChangeToNormalScreen();
+  };
+  SceneManager::RunTransition(TransitionType::BETWEEN_ROOMS, {*this, whileCovered});
+}
+
+void BedroomController::ChangeToBedScreen() {
+  AnalyticsManager::SendEnterActivity("ENTER_IN_BED");
+  ShowView(BedroomStates::IN_BED);
+  if (SaveManager::playerIsSleeping) {
+    player_inBed->Sleep();
+    ActivateSheepPopUp();
+  }
+  ChangeMaterials();
+  PlayerStatus::SetExperienceBar(*inBedExperienceBar, PlayerStatus::InfoToVisualize::SLEEPING);
+}
+
+void BedroomController::ChangeToNormalScreen() {
+  ShowView(BedroomStates::GENERAL);
+  sheepCoroutine.Stop();
+  sheepPopUpAnimator->object.SetActive(false);
+  ChangeMaterials();
+  ShowPetStatus();
+  if (SaveManager::playerIsSleeping) {
+    QuitLastHand();
+  } else if (!lastHand) {
+    PutFirstHand({{HAND_WARDROBE, wardrobePosition}, {HAND_BED, bedPosition}});
+  }
+}
+
+void BedroomController::ChangeMaterials() {
+  BedroomViews::ChangeMaterials();
+  RestHighlights();
+}
+
+void BedroomController::TurnOnLight() {
+  AnalyticsManager::SendEnterActivity("OUT_OF_SLEEP");
+  SwitchLight(true);
+  if (handTurnOnLight->IsActiveSelf()) counterToAppearLightHand = 0;
+  handTurnOnLight->SetActive(false);
+  DisableSheepPopUp();
+}
+
+void BedroomController::TurnOffLight() {
+  AnalyticsManager::SendEnterActivity("ENTER_IN_SLEEP");
+  SwitchLight(false);
+  ActivateSheepPopUp();
+}
+
+void BedroomController::UpdateLightHand() {
+  if (lightIsTurned || !PlayerStatus::IsSleepValueFull() || handTurnOnLight->IsActiveSelf()) return;
+  counterToAppearLightHand += Time::Delta();
+  if (counterToAppearLightHand > timeToAppearLightHand) handTurnOnLight->SetActive(true);
+}
+
+void BedroomController::ActivateSheepPopUp() {
+  sheepCoroutine.Stop();
+  sheepPopUpAnimator->object.SetActive(true);
+  sheepPopUpAnimator->Play("Thinking_Open");
+}
+
+void BedroomController::DisableSheepPopUp() {
+  sheepPopUpAnimator->Play("Thinking_Close");
+  sheepCoroutine = StartRoutine(HideSheepPopUp(0.66f));
+}
+
+Routine BedroomController::HideSheepPopUp(float delay) {
+  co_await Seconds(delay);
+  sheepPopUpAnimator->object.SetActive(false);
+}
+
+void BedroomController::LoadSheepPopUp() {
+  if (!CustomInputManager::inputAllowed) return;
+  if (SceneManager::LoadScene("Minigame_Sheep", TransitionType::MINIGAMES)) {
+    SaveManager::playerTouchedSleepingActivity = true;
+  }
+}
+
+// On a first run everything but the bed flashes, then the bed alone, and then all four.
+void BedroomController::UpdatePulses() {
+  if (IsInBed()) {
+    UpdateLightHand();
+    return AdvanceLampPulse();
+  }
+  const bool dressed = IsUsedUp(HAND_WARDROBE);
+  if (dressed) Advance(bed);
+  if (SaveManager::playerIsSleeping || (dressed && !IsUsedUp(HAND_BED))) return;
+  for (Pulse* pulse : {&wardrobe, &pencilCase, &bear}) Advance(*pulse);
+}
+
+void BedroomController::RestHighlights() const {
+  for (const Pulse* pulse : {&bed, &wardrobe, &pencilCase, &bear}) pulse->Show(0);
+}
+
+}  // namespace pelora

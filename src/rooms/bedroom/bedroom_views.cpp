@@ -1,0 +1,59 @@
+#include "rooms/bedroom/bedroom_views.h"
+
+#include "frame/audio_manager.h"
+#include "frame/save_manager.h"
+#include "widgets/motion.h"
+
+namespace pelora {
+
+void BedroomViews::ShowView(BedroomStates view) {
+  bedRoomState = view;
+  const bool inBed = IsInBed(), lying = inBed || SaveManager::playerIsSleeping;
+  generalRoomCamera->object.SetActive(!inBed);
+  generalObjectsParent->SetActive(!inBed);
+  generalUI->SetActive(!inBed);
+  inBedCamera->object.SetActive(inBed);
+  inBedObjectsParent->SetActive(inBed);
+  inBedUI->SetActive(inBed);
+  player->object.SetActive(!lying);
+  player_inBed->object.SetActive(lying);
+  cam = inBed ? inBedCamera : generalRoomCamera;
+}
+
+void BedroomViews::ChangeMaterials() { ShowLight(0); }
+
+void BedroomViews::SwitchLight(bool on) {
+  lightIsTurned = on;
+  AudioManager::PlaySound(on ? SoundID::TURN_LIGHT_ON : SoundID::TURN_LIGHT_OFF);
+  ShowLight(0.3f);
+  Bounce(lampMeshRenderer->object, 0.1f);
+  if (on) {
+    player_inBed->Wakeup();
+  } else {
+    player_inBed->Sleep();
+  }
+}
+
+void BedroomViews::ShowLight(float seconds) {
+  lamp.renderers = {lampMeshRenderer};
+  lamp.counter = 0;
+  lampMeshRenderer->SetMaterial(lightIsTurned ? turnOnMaterial : turnOffMaterial);
+  for (const auto& eye : eyes) eye->SetMaterial(lightIsTurned ? eyesMat1 : eyesMat2);
+  window->SetMaterial(lightIsTurned ? dayView : nightView, 1);
+  lightInBedPanel->SetActive(lightIsTurned);
+  uiTurnOffLights->SetActive(!lightIsTurned);
+  Darken(!lightIsTurned, seconds);
+}
+
+void BedroomViews::Darken(bool dark, float seconds) {
+  // Any darker, and Pelora turns muddy.
+  constexpr Color kNight{0.62f, 0.59f, 0.88f};
+  const auto tint = [this, from = inBedCamera->lightTint, to = dark ? kNight : kWhite](float t) {
+    generalRoomCamera->lightTint = inBedCamera->lightTint = Lerp(from, to, t);
+  };
+  dimming.Kill();
+  if (seconds <= 0) return tint(1);
+  dimming = Tweens::Value(*this, 0, 1, seconds, tint);
+}
+
+}  // namespace pelora
