@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "frame/analytics_manager.h"
 #include "frame/audio_manager.h"
+#include "frame/custom_tween.h"
 #include "frame/save_manager.h"
 
 namespace pelora {
@@ -68,7 +69,7 @@ void MisteryBox::ThrowThings() {
 
 Routine MisteryBox::Release(int count, float seconds) {
   for (int i = 0; i < count; ++i) {
-    co_await Seconds(seconds / float(count));
+    co_await CustomTween::Play(seconds / float(count), [](float) {});
     ReleaseOne();
   }
   if (actualThing == STAR && AnalyticsManager::instance)

@@ -1,0 +1,188 @@
+#include "engine/audio/audio_output.h"
+#include "engine/audio/microphone.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "house_test.h"
+#include "pet/pelora_model.h"
+#include "rooms/entrance/player_entrance.h"
+
+namespace pelora {
+namespace {
+
+using State = Player::State;
+
+/// Hears a rising tone, so that every sample of a recording is known.
+struct ToneMicrophone : Microphone {
+  static constexpr int kRate = 8000;
+  static float SampleAt(size_t index) { return std::sin(float(index) * float(index) * 1e-5f); }
+
+  bool IsPresent() override { return present; }
+  int MaxRate() override { return kRate; }
+  bool Start(int, float) override {
+    from = Time::Now();
+    return open = true;
+  }
+  void Stop() override {
+    if (std::exchange(open, false)) to = Time::Now();
+  }
+  bool IsRecording() override { return open; }
+  size_t Position() override { return deaf ? 0 : size_t(((open ? Time::Now() : to) - from) * kRate); }
+  std::vector<float> Samples() override {
+    std::vector<float> samples(Position());
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = SampleAt(i);
+    return samples;
+  }
+
+  bool present = true, deaf = false, open = false;
+  double from = 0, to = 0;
+};
+
+/// Keeps the recordings that are played aloud.
+struct Loudspeaker : AudioOutput {
+  void Play(VoiceId, AudioClipPtr clip, bool, float volume) override {
+    if (!clip->samples.empty() && volume > 0) echoes.push_back(clip);
+  }
+  void Adjust(VoiceId, float, bool) override {}
+  void Stop(VoiceId) override {}
+
+  std::vector<AudioClipPtr> echoes;
+};
+
+class EchoTest : public HouseTest {
+ protected:
+  EchoTest() {
+    options.grantPermissions = true;
+    options.adjustPlatform = [this](Platform& platform) {
+      platform.microphone = microphone;
+      platform.audio = speaker;
+    };
+  }
+
+  void Hold(float seconds) {
+    game->Down(game->See("RecordButton")->rect.Center());
+    game->Step(seconds);
+  }
+  void Say(float seconds) {
+    Hold(seconds);
+    game->Up();
+    game->Frame();
+  }
+  static State PetState() { return The<Player>().GetState(); }
+  static Animator& Anim() { return The<Player>().object.Child(0).Require<Animator>(); }
+  bool CanRecord() { return game->See("RecordButton")->button; }
+
+  std::shared_ptr<ToneMicrophone> microphone = std::make_shared<ToneMicrophone>();
+  std::shared_ptr<Loudspeaker> speaker = std::make_shared<Loudspeaker>();
+};
+
+TEST_F(EchoTest, SheListensWhileTheButtonIsHeldAndSaysItBack) {
+  Enter("Entrance");
+  EXPECT_FALSE(microphone->open);
+  Hold(1.5f);
+  EXPECT_TRUE(microphone->open);
+  EXPECT_EQ(Anim().LayerWeight(kListeningLayer), 1);
+
+  game->Up();
+  game->Step(1);
+  EXPECT_FALSE(microphone->open);
+  EXPECT_TRUE(Anim().IsIn("Armature_speak"));
+  EXPECT_EQ(Anim().LayerWeight(kListeningLayer), 0);
+  EXPECT_FALSE(CanRecord());
+  ASSERT_EQ(speaker->echoes.size(), 1u);
+  EXPECT_EQ(speaker->echoes[0]->samples, microphone->Samples());
+  EXPECT_NEAR(speaker->echoes[0]->seconds, 1.5f, 0.05f);
+
+  game->Step(0.7f);
+  EXPECT_EQ(PetState(), State::IDLE);
+  EXPECT_TRUE(CanRecord());
+}
+
+TEST_F(EchoTest, AShortPressIsDroppedAndALongOneEndsAtThirtySeconds) {
+  Enter("Entrance");
+  Say(0.5f);
+  EXPECT_EQ(PetState(), State::IDLE);
+  EXPECT_FALSE(microphone->open);
+  EXPECT_TRUE(speaker->echoes.empty());
+
+  Hold(45);
+  EXPECT_FALSE(microphone->open);
+  game->Up();
+  EXPECT_EQ(PetState(), State::TALKING);
+  ASSERT_EQ(speaker->echoes.size(), 1u);
+  EXPECT_NEAR(speaker->echoes[0]->seconds, 30, 0.05f);
+}
+
+TEST_F(EchoTest, WithoutAMicrophoneOrWithoutSamplesTheButtonGoesOnWorking) {
+  microphone->present = false;
+  Enter("Entrance");
+  Say(1);
+  EXPECT_EQ(PetState(), State::IDLE);
+
+  microphone->present = microphone->deaf = true;
+  Say(1);
+  game->Step(2.1f);
+  EXPECT_EQ(PetState(), State::IDLE);
+  EXPECT_TRUE(speaker->echoes.empty());
+
+  microphone->deaf = false;
+  Say(1);
+  EXPECT_EQ(speaker->echoes.size(), 1u);
+}
+
+TEST_F(EchoTest, NothingIsRecordedUntilThePermissionIsGiven) {
+  options.grantPermissions = false;
+  Enter("Entrance");
+  for (const char* answer : {"DenyPermission", "AllowPermission"}) {
+    Say(1);
+    EXPECT_EQ(microphone->from, 0);
+    TapAndSettle(answer);
+  }
+  Say(1);
+  EXPECT_EQ(speaker->echoes.size(), 1u);
+}
+
+TEST_F(EchoTest, TheSoundSwitchIsKeptAcrossARestartAndLeavesHerMiming) {
+  Enter("Entrance");
+  TapAndSettle("OpenOptions");
+  EXPECT_TRUE(Sees("SoundTick"));
+  Tap("SoundOnOff");
+
+  Enter("Entrance");
+  Say(1);
+  EXPECT_TRUE(Anim().IsIn("Armature_speak"));
+  EXPECT_TRUE(speaker->echoes.empty());
+  EXPECT_EQ(game->Heard(), std::vector<std::string>());
+
+  TapAndSettle("OpenOptions");
+  EXPECT_FALSE(Sees("SoundTick"));
+  Tap("SoundOnOff");
+  TapAndSettle("CloseOptions");
+  Say(1);
+  EXPECT_EQ(speaker->echoes.size(), 1u);
+  EXPECT_EQ(Saved("SOUND_ENABLED"), 1);
+}
+
+TEST_F(EchoTest, WhateverASecondFingerStartsClosesTheMicrophone) {
+  for (const char* name :
+       {"GoToDecorationMode", "OpenOptions", "OpenShop", "OpenActivityPanel", "LoadGarden"}) {
+    Enter("Entrance");
+    Input::SetMultiTouch(true);
+    Hold(1);
+    game->Down(game->See(name)->rect.Center(), 1);
+    game->Up(1);
+    game->Up();
+    EXPECT_FALSE(microphone->open) << name;
+  }
+}
+
+TEST_F(EchoTest, TheBoxCutsHerSpeechShort) {
+  Enter("Entrance");
+  Say(2);
+  Tap("MisteryBoxZone");
+  game->Step(2.2f);
+  EXPECT_TRUE(Anim().IsIn("Armature_open box"));
+  EXPECT_FALSE(CanRecord());
+}
+
+}  // namespace
+}  // namespace pelora

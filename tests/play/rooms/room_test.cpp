@@ -1,0 +1,83 @@
+#include "engine/render/mesh_renderer.h"
+#include "frame/save_manager.h"
+#include "house_test.h"
+
+namespace pelora {
+namespace {
+
+using RoomTest = HouseTest;
+
+float Highlight(std::string_view node) {
+  return Scenes::Find(node)->Require<MeshRenderer>().materials[0]->GetFloat("_LerpValue");
+}
+
+TEST_F(RoomTest, TheHandLeadsFromOneThingToTheNextAcrossRestarts) {
+  const struct {
+    const char *room, *hand, *tapped, *leadsTo;
+  } steps[] = {{"Garden", "HandWateringCan", "WateringCanZone", "Minigame_Watering"},
+               {"Garden", "HandBall", "BallZone", "Minigame_Pomplu"},
+               {"Garden", "", "LoadEntrance", "Entrance"},
+               {"Entrance", "HandCupcakesTable", "CupcakesTableZone", "CupcakesShop"},
+               {"Entrance", "HandMisteryBox", "MisteryBoxZone", "Entrance"},
+               {"Entrance", "HandGames", "OpenActivityPanel", "Entrance"},
+               {"Entrance", "", "CupcakesTableZone", "CupcakesShop"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.tapped);
+    Enter(step.room);
+    Scenes::Register(step.leadsTo, [](Object&) {});
+    EXPECT_EQ(HandTarget(), step.hand);
+    Tap(step.tapped);
+    EXPECT_EQ(SceneManager::GetCurrentSceneName(), step.leadsTo);
+    EXPECT_EQ(HandTarget(), "");
+  }
+  EXPECT_EQ(Reported({"FTUE_STEP", "HIT_ENTRANCE_CUPCAKE_TABLE"}), 1);
+}
+
+TEST_F(RoomTest, TappableThingsFlashOnceAPeriod) {
+  Start("Garden");
+  const auto sweeps = [] { return Highlight("Ball") > 0 && Highlight("Ball") < 1; };
+  ASSERT_TRUE(WaitUntil(sweeps, 1));
+  EXPECT_EQ(Highlight("WateringCan"), Highlight("Ball"));
+  game->Step(0.5f);
+  EXPECT_FALSE(WaitUntil(sweeps, 7.7f));
+  EXPECT_TRUE(WaitUntil(sweeps, 0.4f));
+}
+
+TEST_F(RoomTest, WhileSheSleepsTheRoomsAreDarkAndOnlyTheButtonsWork) {
+  Enter("Entrance");
+  SaveManager::playerIsSleeping = true;
+  for (const auto& [room, thing] : {std::pair{"Garden", "BallZone"}, {"Entrance", "CupcakesTableZone"}}) {
+    SCOPED_TRACE(room);
+    Tap(fmt::format("Load{}", room));
+    ASSERT_TRUE(WaitForScene(room));
+    Settle();
+    Tap(thing);
+    EXPECT_FALSE(SceneManager::IsTransitionRunning());
+    TapAndSettle("GoToDecorationMode");
+    TapAndSettle("GoToGeneralMode");
+    EXPECT_TRUE(Sees("LightsOff"));
+    EXPECT_FALSE(Sees("Player") || Sees("Hand") || Sees("OpenActivityPanel"));
+  }
+  EXPECT_FALSE(game->See("RecordButton")->button);
+}
+
+TEST_F(RoomTest, EverythingTappableIsInViewAndClearOfTheButtonsOnEveryScreen) {
+  for (const Int2 size : {Int2(540, 960), Int2(540, 1260), Int2(768, 1024)}) {
+    for (const char* room : {"Entrance", "Garden"}) {
+      options.size = size;
+      Enter(room);
+      const std::vector<Sighting> seen = game->Look();
+      for (const Sighting& thing : seen) {
+        if (thing.tag.empty()) continue;
+        SCOPED_TRACE(fmt::format("{} at {}x{}", thing.name, size.x, size.y));
+        EXPECT_TRUE(Rect(Vec2(0), size).Grown(-30).Contains(thing.rect.Center()));
+        for (const Sighting& other : seen) {
+          EXPECT_TRUE(!other.button || other.rect.Intersection(thing.rect.Grown(-8)).IsEmpty()) << other.name;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pelora
