@@ -95,6 +95,10 @@ void Player::GoOut::OnEnterState() {
 void Player::GoOut::Update() {
   if (Input::Pressed() && IsPlaying(OTHER_GO_OUT_SCENE) && anim->NormalizedTime() >= 1) {
     ChangeState(State::GO_IN);
+  } else if (IsPlaying(IDLE_BASIC)) {
+    // She was hidden on her way, which restarts her animator: she is home again without a walk.
+    player.GoInScene();
+    ChangeState(State::IDLE);
   }
 }
 

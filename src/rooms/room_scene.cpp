@@ -21,6 +21,27 @@ class WorldAnchor : public Component {
   }
 };
 
+/// While its object is active, the sun or the window shows the night.
+class NightSky : public Component {
+ public:
+  NightSky(const RoomSet& set, Room room)
+      : sky(set.Renderer(room == Room::Garden ? "Sun" : "Views")),
+        other(LoadTexture(room == Room::Garden ? "rooms/garden_sky/moon"
+                                               : "rooms/bedroom_pictures/view_night")) {}
+
+ protected:
+  void OnEnable() override { Swap(); }
+  void OnDisable() override { Swap(); }
+
+ private:
+  void Swap() {
+    if (sky) std::swap(sky->OwnMaterial().texture, other);
+  }
+
+  Ref<MeshRenderer> sky;
+  TexturePtr other;
+};
+
 Clip SlideClip(std::string name, bool in) {
   const auto slide = [in](Vec3 away) -> std::vector<Key<Vec3>> {
     if (in) return {{0, away}, {0.45f, Vec3(0), Ease::OutCubic}};
@@ -103,7 +124,10 @@ Object& RoomScene::Compose(RoomCanvasController& canvasController, RoomControlle
   controller.experienceBar = bar.experienceBar;
   controller.handTemplate = AddHintHand;
   // The bedroom darkens by its own lamp.
-  if (room != Room::Bedroom) controller.lightOffObject = AddLightsOff(general.object);
+  if (room != Room::Bedroom) {
+    controller.lightOffObject = AddLightsOff(general.object);
+    controller.lightOffObject->Add<NightSky>(set, room);
+  }
 
   auto& shopButton = bar.coins.object.Require<Button>();
   shopButton.onClick.Clear();
@@ -122,7 +146,7 @@ Object& RoomScene::Compose(RoomCanvasController& canvasController, RoomControlle
 
 Object& AddLightsOff(Object& parent) {
   Image& night = AddDimmer(parent);
-  night.color = Color::Hex(0x2c2470, 0.5f);
+  night.color = Color::Hex(0x2a22a8, 0.46f);
   night.blocksPointer = false;
   night.object.name = "LightsOff";
   return night.object.Hidden();

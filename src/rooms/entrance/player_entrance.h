@@ -30,12 +30,20 @@ class Player_Entrance : public RoomPet {
   /// Otherwise the device's highest rate replaces `sampleRate`.
   bool customSampleRate = false;
   int sampleRate = 44100;
+  /// The limit is tested on every n-th frame.
+  int framesToCheckAudioLevel = 1;
+  float recordingAudioLevel = 0.025f;
 
   void InitStates() override;
 
   // The echo. The microphone is open only between these two, and the recording never leaves memory.
   void OnPressedButton();
   void OnExitButton();
+
+  /// Whether the recording has reached `recordingAudioLevel`. The echo goes by the length of the press alone.
+  bool CheckIfICanRecord() const;
+  Animator& GetAnimator() const { return *anim; }
+  void PlayAnimation(std::string_view state) { anim->Play(state); }
 
   void Restart() { RestartMicrophone(); }
   /// Stops her voice and the recording.
@@ -92,6 +100,7 @@ class Player_Entrance : public RoomPet {
   /// The limit of a recording is watched.
   bool onFocus = false;
   double startRecording = 0;
+  int framesToCheckAudioLevelCounter = 1;
   RoutineHandle hearingCoroutine, speaking;
   Vec2 recordButtonOrinalSize{0}, recordButtonBigSize{0};
 };

@@ -42,6 +42,7 @@ void Player_Entrance::OnPressedButton() {
 void Player_Entrance::InitMicrophone() {
   if (!Mic().IsPresent()) return;
   microphoneHasBeenInitialized = onFocus = true;
+  recordingAudioLevel /= 2;
   if (!customSampleRate && Mic().MaxRate() > 0) sampleRate = Mic().MaxRate();
   EngineLog::Info("SampleRate After device caps: {}", sampleRate);
 }
@@ -55,7 +56,13 @@ void Player_Entrance::StartRecording() {
 }
 
 void Player_Entrance::RecordUpdate() {
-  if (onFocus && Time::Now() - startRecording >= maxRecordTime) OnExitButton();
+  if (!onFocus || framesToCheckAudioLevelCounter++ % std::max(framesToCheckAudioLevel, 1) != 0) return;
+  if (Time::Now() - startRecording >= maxRecordTime) OnExitButton();
+}
+
+bool Player_Entrance::CheckIfICanRecord() const {
+  const auto isLoud = [this](float sample) { return std::abs(sample) >= recordingAudioLevel; };
+  return microphoneHasBeenInitialized && std::ranges::any_of(Mic().Samples(), isLoud);
 }
 
 void Player_Entrance::OnExitButton() {

@@ -58,6 +58,19 @@ TEST_F(PeloraTest, CallsTenTimesWalksOutAndComesBackAtATap) {
   EXPECT_TRUE(Heard("OTHER_GO_OUT_SCENE") && Heard("OTHER_GO_INTO_SCENE"));
 }
 
+TEST_F(PeloraTest, HiddenOnHerWayOutSheStillAnswersTapsAfterwards) {
+  Start("Garden");
+  game->Step(1);
+  Pet().ChangeState(State::GO_OUT);
+  Tap("GoToDecorationMode");
+  game->Step(1.2f);
+  Tap("GoToGeneralMode");
+  game->Step(1.2f);
+  Tap("Player");
+  EXPECT_EQ(Pet().GetState(), State::ACTIONS);
+  EXPECT_TRUE(Sees("LoadKitchen"));
+}
+
 TEST_F(PeloraTest, EveryAnimationHasItsOwnClipAndEveryEventAnAnswer) {
   Start("Garden");
   std::set<std::string> names;
