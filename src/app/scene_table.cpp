@@ -2,6 +2,7 @@
 
 #include "frame/frame_scenes.h"
 #include "minigames/activities/cake_factory/cake_factory_scene.h"
+#include "minigames/activities/dish_washing/dish_washing_scene.h"
 #include "minigames/score/pomplu/pomplu_scene.h"
 #include "minigames/score/sheep/sheep_scene.h"
 #include "pet/pet_core_scene.h"
@@ -34,6 +35,7 @@ std::span<const SceneEntry> SceneTable() {
       {"Minigame_Sheep", &BuildSheepRunner},
       {"Minigame_Pomplu", &BuildPompluScene},
       {"Minigame_CakeFactory", &BuildCakeFactory},
+      {"Minigame_Dishwashing", &BuildDishWashing},
   };
   // clang-format on
   return table;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "data/scriptable_furniture.h"
+#include "engine/assets/model.h"
+#include "engine/render/mesh_renderer.h"
 #include "frame/save_manager.h"
 
 namespace pelora {
@@ -14,6 +16,15 @@ inline int SavedVariant(INT_Data category) {
 /// `wall.SetMaterial(SavedFurniture(ScriptableFurniture::Load(INT_Data::KITCHEN_WALL)).mat)`
 inline ScriptableFurniture::Furniture SavedFurniture(const ScriptableFurniture& list) {
   return list.furnitureInfoList.at(SavedVariant(list.category));
+}
+
+inline void ShowFurniture(MeshRenderer& renderer, const ScriptableFurniture::Furniture& item) {
+  if (item.mat) renderer.SetMaterial(item.mat);
+  if (const MeshPtr mesh = item.mesh.empty() ? nullptr : LoadMesh(item.mesh)) renderer.mesh = mesh;
+}
+
+inline void ShowSavedFurniture(MeshRenderer& renderer, INT_Data category) {
+  ShowFurniture(renderer, SavedFurniture(ScriptableFurniture::Load(category)));
 }
 
 }  // namespace pelora

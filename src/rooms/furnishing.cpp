@@ -1,17 +1,11 @@
 #include "rooms/furnishing.h"
 
-#include "engine/assets/model.h"
 #include "pet/saved_furniture.h"
 
 namespace pelora {
 
 void Furnishing::Show(int variant) const {
-  const auto& item = list.furnitureInfoList.at(variant);
-  const MeshPtr mesh = item.mesh.empty() ? nullptr : LoadMesh(item.mesh);
-  for (const auto& renderer : renderers) {
-    if (item.mat) renderer->SetMaterial(item.mat);
-    if (mesh) renderer->mesh = mesh;
-  }
+  for (const auto& renderer : renderers) ShowFurniture(*renderer, list.furnitureInfoList.at(variant));
 }
 
 std::vector<Furnishing> FurnishingsOf(Room room, Object& set) {
