@@ -28,6 +28,8 @@ std::span<const SceneEntry> SceneTable() {
       {"Splash", &BuildSplash},
       {"Core", &BuildWholeCore},
       {"EntranceTutorial", &BuildEntranceTutorial},
+      {"KitchenTutorial", &BuildKitchenTutorial},
+      {"BedroomTutorial", &BuildBedroomTutorial},
       {"Entrance", &BuildEntrance},
       {"Kitchen", &BuildKitchen},
       {"BedRoom", &BuildBedroom},

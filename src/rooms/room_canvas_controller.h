@@ -25,7 +25,7 @@ class RoomCanvasController : public Component {
 
   // Both are ignored while the input gate is closed, and close it for the length of the glide.
   virtual void GoToDecorationMode();
-  void GoToGeneralMode();
+  virtual void GoToGeneralMode();
 
   virtual void OpenGeneralCanvasUI() { ShowGeneralCanvas(); }
   void CloseGeneralCanvasUI() { HideGeneralCanvas(); }
@@ -45,10 +45,10 @@ class RoomCanvasController : public Component {
 
   /// `animatorName` is for the log, should the canvas have no animator.
   static void PlayOn(Object& canvas, std::string_view state, std::string_view animatorName);
+  Routine GlideBack();
 
  private:
   Routine GlideToDecoration();
-  Routine GlideBack();
 };
 
 }  // namespace pelora

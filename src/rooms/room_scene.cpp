@@ -107,17 +107,21 @@ RoomScene::RoomScene(Object& scene, Room room)
   decoration.object.Hidden();
 }
 
-Object& RoomScene::Compose(RoomCanvasController& canvasController, RoomController& controller,
-                           RoomDecorator& decorator, Object& pelora) const {
+void RoomScene::WireModes(RoomCanvasController& canvasController, Object& pelora) const {
   PlaceAt(pelora, set.model.Require("Pelora"));
-  const RoomTopBar bar = AddRoomTopBar(general.top, room == Room::Entrance);
-
   canvasController.pelora = pelora;
   canvasController.generalCanvas = general.object;
   canvasController.decorationCanvas = decoration.object;
   canvasController.originalCamTransform = set.model.Require("CameraRoom");
   canvasController.decorationCamTransform = set.model.Require("CameraDecoration");
   canvasController.cameraAspectRatio = set.aspectRatio;
+}
+
+Object& RoomScene::Compose(RoomCanvasController& canvasController, RoomController& controller,
+                           RoomDecorator& decorator, Object& pelora) const {
+  WireModes(canvasController, pelora);
+  const RoomTopBar bar = AddRoomTopBar(general.top, room == Room::Entrance);
+
   canvasController.coinsTop = bar.coins;
 
   controller.canvasController = canvasController;

@@ -47,6 +47,9 @@ struct RoomScene {
   Object& Compose(RoomCanvasController& canvasController, RoomController& controller,
                   RoomDecorator& decorator, Object& pelora) const;
 
+  /// The part of `Compose` that adds no interface.
+  void WireModes(RoomCanvasController& canvasController, Object& pelora) const;
+
   /// For a first-run hand.
   Object& AddHandTarget(std::string_view marker) const { return set.AddTarget(general.middle, marker); }
 

@@ -77,7 +77,7 @@ room = [
         toys.play_tent().turn(z=-20).move(42, 33, 0),
         toys.ring_tower().move(-27, 12, 0),
         toys.blocks().turn(z=10).move(-21, -19, 0),
-        toys.train().turn(z=16).move(18, -27, 0),
+        toys.train().turn(z=16).move(15, -15, 0),
     ], parent=general),
 ]
 picture = model.add("Picture", furniture.picture(), painted("Picture", "picture_whale"), (19, BACK, 36.6), parent=general)
@@ -122,10 +122,10 @@ for view, hung in (room, [picture]), (close_up, []):
 
 model.camera("CameraRoom", (0, -146, 48), pitch=11.4)
 model.camera("CameraDecoration", (0, -166, 64), pitch=15.5)
-model.camera("CameraInBed", (9.4, -54, 84.5), pitch=34)
+model.camera("CameraInBed", (9.8, -63, 90), pitch=33.6)
 model.marker("Pelora", (-1.5, -1, 0.4))
 model.marker("PeloraInBed", np.add(BED, (0, 9.6, 3.9)), (-43, 0, 0))
 for name, place in dict(HandComoda=(-19, 31, 21), HandOsito=(-17, 1, 6), HandBed=(15.5, 15, 13), HandLamp=(BEDSIDE[0], 31, 18),
-                        Zzz=(8, 30, 29), SheepBubble=(12.5, 36, 32)).items():
+                        Zzz=(9, 26, 28), SheepBubble=(13.5, 36, 31)).items():
     model.marker(name, place)
 model.save()

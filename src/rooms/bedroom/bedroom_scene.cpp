@@ -19,6 +19,8 @@ void WireLight(const RoomSet& set, BedroomViews& views) {
   views.lampMeshRenderer = set.Renderer("Lamp");
   views.turnOnMaterial = views.lampMeshRenderer->materials.at(0);
   views.turnOffMaterial = Lit(views.turnOnMaterial);
+  // Brighter than the rest of the dark room, so that the child finds it again.
+  views.turnOffMaterial->color = {1.3f, 1.3f, 1.1f};
   views.lightInBedPanel = set.model.Require("LampGlow");
   views.uiTurnOffLights = set.model.Require("GlowStars");
 
@@ -65,7 +67,7 @@ ModeCanvas AddBedroomViews(const RoomSet& set, const ModeCanvas& general, Bedroo
 
   PlaceAt(lying.object.Hidden(), set.model.Require("PeloraInBed"));
   ParticleSystem& snores = AddEffect(set.model.Require("Zzz"), "Snores", Effect::Snores, 0.05f);
-  snores.settings.direction = 115;
+  snores.settings.direction = 100;
   lying.sleepZzZ = snores.object.Hidden();
   set.AddTapZone("Lamp", {-2.2f, 15, 36}, {15, 20, 12});
   WireLight(set, views);

@@ -7,6 +7,7 @@
 namespace pelora {
 
 void BuildBedroom(Object& scene);
+void BuildBedroomTutorial(Object& scene);
 
 /// Adds the in-bed view, hidden, and wires both views and the lamp into `views`, which is on `general`.
 /// Answers the in-bed view's canvas, with nothing on it yet.

@@ -46,14 +46,16 @@ void BedroomViews::ShowLight(float seconds) {
 }
 
 void BedroomViews::Darken(bool dark, float seconds) {
-  // Any darker, and Pelora turns muddy.
-  constexpr Color kNight{0.62f, 0.59f, 0.88f};
-  const auto tint = [this, from = inBedCamera->lightTint, to = dark ? kNight : kWhite](float t) {
-    generalRoomCamera->lightTint = inBedCamera->lightTint = Lerp(from, to, t);
+  // The blue of the night would turn her apricot muddy, so she gets some of the light back.
+  static constexpr Color kNight{0.6f, 0.58f, 0.88f}, kMoonlight{1.4f, 1.36f, 1.06f};
+  const auto show = [this, fur = player_inBed->object.GetAllInChildren<MeshRenderer>()](float value) {
+    darkness = value;
+    generalRoomCamera->lightTint = inBedCamera->lightTint = Lerp(kWhite, kNight, darkness);
+    for (MeshRenderer* part : fur) part->color = Lerp(kWhite, kMoonlight, darkness);
   };
   dimming.Kill();
-  if (seconds <= 0) return tint(1);
-  dimming = Tweens::Value(*this, 0, 1, seconds, tint);
+  if (seconds <= 0) return show(dark ? 1 : 0);
+  dimming = Tweens::Value(*player_inBed, darkness, dark ? 1 : 0, seconds, show).SetOwner(*this);
 }
 
 }  // namespace pelora

@@ -47,6 +47,7 @@ class BedroomViews : public RoomController {
   void ShowLight(float seconds);
 
   Pulse lamp{.period = 5, .counter = 0};
+  float darkness = 0;
   Tween dimming;
 };
 

@@ -80,21 +80,8 @@ void PlayerStatusTutorial::LoadKitchen() {
   SceneManager::LoadScene("KitchenTutorial");
 }
 
-void PlayerStatusTutorial::OpenPopUp() {
-  thinkingBalloonAnimator->object.SetActive(true);
-  thinkingBalloonAnimator->Play("Thinking_Open");
-}
-
-void PlayerStatusTutorial::Update() {
-  if (!playerTutorial || !playerTutorial->doorKnocked || playerTutorial->timelineDirector->IsEnabled())
-    return;
-  counter += Time::Delta();
-  if (counter <= (isShowingPopUp ? timeShowingPopUp : timeToShowPopUp)) return;
-  counter = 0;
-  isShowingPopUp = !isShowingPopUp;
-  if (!isShowingPopUp) return ClosePopUp();
-  OpenPopUp();
-  playerTutorial->PlayHungryAnimation();
+bool PlayerStatusTutorial::IsThinking() const {
+  return playerTutorial && playerTutorial->doorKnocked && !playerTutorial->timelineDirector->IsEnabled();
 }
 
 }  // namespace pelora

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "pet/player.h"
+#include "rooms/tutorial_thoughts.h"
 
 namespace pelora {
 
@@ -38,7 +39,7 @@ class PlayerTutorial : public Player {
 };
 
 /// The tutorial's own status bar, apart from the real `PlayerStatus`.
-class PlayerStatusTutorial : public Component {
+class PlayerStatusTutorial : public TutorialThoughts {
  public:
   Ref<Text> levelText;
   Ref<Image> hungerImage, experienceBackground;
@@ -46,26 +47,18 @@ class PlayerStatusTutorial : public Component {
   /// Carries a disabled `HintPulse`.
   Ref<Image> hand;
   Ref<PlayerTutorial> playerTutorial;
-  Ref<Animator> thinkingBalloonAnimator;
 
   /// Turns the level badge into the hunger icon, and points at it.
   void BlockForHunger() { StartRoutine(ShowHunger()); }
   void LoadKitchen();
-  void OpenPopUp();
-  void ClosePopUp() { thinkingBalloonAnimator->Play("Thinking_Close"); }
 
  protected:
   void Awake() override { levelButton->interactable = false; }
-  void Update() override;
+  bool IsThinking() const override;
+  void OnThought() override { playerTutorial->PlayHungryAnimation(); }
 
  private:
-  static constexpr float timeToShowPopUp = 20, timeShowingPopUp = 12;
-
   Routine ShowHunger();
-
-  bool isShowingPopUp = false;
-  /// Since the bubble last opened or closed.
-  float counter = 0;
 };
 
 }  // namespace pelora

@@ -7,6 +7,7 @@
 namespace pelora {
 
 void BuildKitchen(Object& scene);
+void BuildKitchenTutorial(Object& scene);
 
 /// The hidden canvas of feeding mode, with nothing on it yet.
 ModeCanvas AddFeedingCanvas(Object& canvas);
