@@ -5,6 +5,7 @@
 #include "minigames/activities/dish_washing/dish_washing_scene.h"
 #include "minigames/score/pomplu/pomplu_scene.h"
 #include "minigames/score/sheep/sheep_scene.h"
+#include "minigames/score/tidyup/tidy_up.h"
 #include "pet/pet_core_scene.h"
 #include "rooms/bedroom/bedroom_scene.h"
 #include "rooms/entrance/entrance_scene.h"
@@ -34,6 +35,7 @@ std::span<const SceneEntry> SceneTable() {
       {"Kitchen", &BuildKitchen},
       {"BedRoom", &BuildBedroom},
       {"Garden", &BuildGarden},
+      {"Minigame_TidyUp", &BuildTidyUp},
       {"Minigame_Sheep", &BuildSheepRunner},
       {"Minigame_Pomplu", &BuildPompluScene},
       {"Minigame_CakeFactory", &BuildCakeFactory},

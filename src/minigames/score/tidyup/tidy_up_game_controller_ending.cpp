@@ -1,0 +1,76 @@
+// Stars, and the two ends of a layout.
+#include "engine/preferences.h"
+#include "frame/save_manager.h"
+#include "minigames/score/tidyup/tidy_up.h"
+#include "minigames/score/tidyup/tidy_up_game_controller.h"
+
+namespace pelora {
+namespace {
+
+constexpr float kLossPause = 1;
+
+/// It has room for a toy, or its pair is merging and may yet make some.
+bool KeepsGameGoing(const Ref<TidyUpShelfSpace>& shelf) {
+  return shelf->FrontLine().objectsContained.size() == 1 || shelf->CheckIfMatched();
+}
+
+}  // namespace
+
+void TidyUpGameController::AddStars(const TidyUpShelfSpace& shelf) {
+  starsAmount += Milestone().starsByMatch;
+  starsLogic->AddCoins(Milestone().starsByMatch, shelf.object.Position());
+}
+
+bool TidyUpGameController::AllShelvesEmpty() const {
+  return std::ranges::all_of(shelvesSpaces, [](const auto& shelf) { return shelf->AllLinesEmpty(); });
+}
+
+void TidyUpGameController::CheckForEmptyShelves() {
+  for (const auto& shelf : shelvesSpaces) shelf->CheckAllLinesEmpty(*shelf);
+}
+
+void TidyUpGameController::CheckForGameFinished() {
+  if (!AllShelvesEmpty() || std::exchange(layoutEnded, true)) return;
+  const Tween slideOut = Slide(shelfLeavingSound, kAwayX);
+  if (++*currentShelfIndex < int(Milestone().shelves.size())) {
+    slideOut.OnComplete([this] { RestartGame(); });
+    return;
+  }
+  CountWin();
+  slideOut.OnComplete([this] { ShowWinPopUp(); });
+}
+
+void TidyUpGameController::CountWin() {
+  currentShelfIndex = 0;
+  Preferences::SetInt(kTimesWonKey, ++timesWon);
+  const auto& milestones = difficultProgressionConfig.milestonesProgression;
+  const size_t next = currentLevelMilestoneIndex + 1;
+  if (next < milestones.size() && timesWon == milestones[next].levelMilestone) {
+    Preferences::SetInt(kMilestoneKey, ++currentLevelMilestoneIndex);
+  }
+}
+
+void TidyUpGameController::CheckIfGameLost() {
+  const auto check = [this] {
+    if (std::ranges::any_of(shelvesSpaces, KeepsGameGoing) || std::exchange(layoutEnded, true)) return;
+    Play(shelfLeavingSound, true, kLossPause);
+    StartRoutine(ShowFinalScoreWithDelay(kLossPause, [this] { ShowLosePopUp(); }));
+  };
+  ProcessTimely({*this, check});
+}
+
+Routine TidyUpGameController::ShowFinalScoreWithDelay(float delay, RoutineCallback<> action) {
+  co_await Seconds(delay);
+  action();
+}
+
+void TidyUpGameController::PayAndShow(TidyUpPopUp& popUp) {
+  SaveManager::AddCoins(starsAmount, kTidyUpScene, true);
+  const bool withinMilestones = timesWon < int(difficultProgressionConfig.milestonesProgression.size());
+  popUp.SetData(withinMilestones ? Milestone().levelMilestone : timesWon, starsAmount);
+  popUp.Show();
+  starsLogic->object.SetActive(false);
+  topbar->SetActive(false);
+}
+
+}  // namespace pelora

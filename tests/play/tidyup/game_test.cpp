@@ -1,0 +1,165 @@
+#include "engine/core/random.h"
+#include "frame/audio_manager.h"
+#include "minigames/score/tidyup/tidy_up_score.h"
+#include "tidy_up_play.h"
+
+namespace pelora {
+namespace {
+
+using TidyUpGame = TidyUpPlay;
+
+TEST_F(TidyUpGame, TheTutorialAllowsOneMoveAndIsNotShownAgain) {
+  Start("Minigame_TidyUp");
+  WaitForDeal();
+  EXPECT_EQ(TextOf("LevelText"), "1");
+  const Board dealt = ReadBoard();
+  Move shown{};
+  for (const Move move : LegalMoves(dealt)) {
+    if (!Toy(move.from, move.kind).IsTutorialGoal) {
+      Make(move);
+      EXPECT_EQ(ReadBoard(), dealt);
+    } else if (Cupboard(move.to).InitiallyEmpty) {
+      shown = move;
+    }
+  }
+
+  ASSERT_TRUE(Sees("Hand"));
+  for (const Component* place : std::initializer_list<const Component*>{
+           &Toy(shown.from, shown.kind), Cupboard(shown.to).holders[1].Get()}) {
+    EXPECT_TRUE(WaitUntil([&] {
+      return glm::distance(Controller().pressTutorial->Position(), place->object.Position()) < 0.01f;
+    }));
+  }
+  EXPECT_EQ(Saved("TidyUpTutorialShown"), 0);
+  Make(shown);
+  game->Step(2);
+  EXPECT_FALSE(Sees("Hand"));
+  EXPECT_TRUE(Cupboard(shown.to).Closed);
+  EXPECT_EQ(TextOf("StarsText"), "4");
+  for (const char* sound : {"shelf_incoming", "door_opening", "take_object", "put_object", "merge", "star"}) {
+    EXPECT_TRUE(Heard(fmt::format("tidyup/{}", sound))) << sound;
+  }
+
+  Start("Minigame_TidyUp");
+  game->Step(8);
+  EXPECT_FALSE(Sees("Hand"));
+  SolveLayout();
+}
+
+TEST_F(TidyUpGame, AMilestonePaysItsLastLayoutOnceAndIsKept) {
+  StartAt(0);
+  SolveLayout();
+  WaitForNextDeal();
+  EXPECT_EQ(Saved("PLAYER_COINS"), 0);
+  EXPECT_EQ(Saved("TimesWon"), 0);
+  EXPECT_EQ(TextOf("StarsText"), "0");
+
+  SolveLayout();
+  game->Step(8);
+  EXPECT_EQ(Saved("PLAYER_COINS"), 12);
+  EXPECT_EQ(TextOf("EarnedText"), "12");
+  EXPECT_EQ(TextOf("WinsText"), "1");
+  EXPECT_TRUE(Heard("tidyup/win"));
+  EXPECT_FALSE(Sees("Replay") || Sees("StarsText"));
+  Tap("Continue");
+  WaitForNextDeal();
+  EXPECT_EQ(TextOf("LevelText"), "2");
+
+  Start("Minigame_TidyUp");
+  WaitForDeal();
+  EXPECT_EQ(TextOf("LevelText"), "2");
+  EXPECT_EQ(ReadBoard().size(), 4u);
+  EXPECT_EQ(Saved("CurrentLevelMilestoneIndex"), 1);
+  EXPECT_EQ(Saved("PLAYER_COINS"), 12);
+}
+
+TEST_F(TidyUpGame, ASavedMilestoneBeyondTheListPlaysTheLastWhichStays) {
+  StartAt(40);
+  SolveLayout();
+  WaitForNextDeal();
+  SolveLayout();
+  game->Step(4);
+  EXPECT_EQ(TextOf("WinsText"), "41");
+  EXPECT_EQ(Saved("PLAYER_COINS"), 6 * 3 * 5);
+
+  StartAt(-3);
+  EXPECT_EQ(ReadBoard().size(), 3u);
+  EXPECT_EQ(TextOf("LevelText"), "1");
+}
+
+// The rules of `After` stand for the child's expectations: after every move the game must agree with them.
+TEST_F(TidyUpGame, RandomPlayAlwaysWinsLosesOrHasAMove) {
+  int losses = 0, wins = 0;
+  for (int seed = 0; seed < 48; ++seed) {
+    SCOPED_TRACE(seed);
+    options.seed = seed;
+    StartAt(seed % 8);
+    RandomStream dice(seed);
+    Board board = ReadBoard();
+    for (int turn = 0; turn < 30 && !LegalMoves(board).empty(); ++turn) {
+      ASSERT_FALSE(Sees("Replay"));
+      // A child mostly goes for a pair.
+      std::vector<Move> moves = LegalMoves(board), pairs = moves;
+      std::erase_if(pairs, [&](Move move) { return board[move.to][0][0] != move.kind; });
+      if (!pairs.empty() && dice.Value() < 0.7f) moves = pairs;
+      const Move move = moves[dice.Next() % moves.size()];
+      Make(move);
+      ASSERT_EQ(ReadBoard(), board = After(board, move));
+      for (const auto& shelf : Controller().shelvesSpaces) {
+        const TidyUpObjects& front = shelf->FrontLine().objectsContained;
+        ASSERT_EQ(shelf->Closed, front.empty());
+        ASSERT_TRUE(front.size() < 2 || glm::distance(PointOf(*front[0]), PointOf(*front[1])) > 80);
+      }
+    }
+    const Ref<TidyUpGameController> controller = Controller();
+    const bool won = IsTidy(board), lost = !won && LegalMoves(board).empty();
+    game->Step(3.5f);
+    EXPECT_EQ(Sees("Replay"), lost);
+    EXPECT_EQ(controller.Expired(), won);
+    wins += won;
+    losses += lost;
+  }
+  EXPECT_GT(wins, 0);
+  EXPECT_GT(losses, 0);
+}
+
+TEST_F(TidyUpGame, EveryCupboardOfTheLargestLayoutIsClearOfTheBarAndTheEdges) {
+  for (const Int2 size : {Int2(540, 960), Int2(720, 1680), Int2(768, 1024)}) {
+    options.size = size;
+    StartAt(6);
+    const Rect room{{0, game->See("ExitGame")->rect.max.y}, {size.x, float(size.y) * 0.97f}};
+    for (int index = 0; index < 7; ++index) {
+      const Rect rect = game->See(fmt::format("Shelf_{}", index)).value().rect;
+      EXPECT_EQ(room.Intersection(rect), rect) << size.x << " " << index;
+    }
+  }
+}
+
+TEST_F(TidyUpGame, FollowsTheSoundSwitch) {
+  StartAt(0);
+  EXPECT_FALSE(Controller().soundAudioSource->mute);
+  AudioManager::soundEnabled = false;
+  game->Frame();
+  EXPECT_TRUE(Controller().soundAudioSource->mute);
+}
+
+TEST(TidyUpData, RefusesLayoutsThatCannotBePlayed) {
+  for (const char* json : {R"([])", R"([{"levelMilestone": 0, "shelves": []}])",
+                           R"([{"levelMilestone": 0, "shelves": [{"pairs": 5, "depth": 1}]}])",
+                           R"([{"levelMilestone": 0, "shelves": [{"pairs": 2, "depth": 0}]}])"}) {
+    EXPECT_ANY_THROW(TidyUpDifficultProgressionConfg::Read(Data::Parse(json, "test"), 4)) << json;
+  }
+}
+
+TEST_F(TidyUpGame, TheScoreLabelCountsUpInGroupsOfThree) {
+  StartWith([](Object& scene) { scene.Add<TidyUpScore>().coinsText = AddText(scene, "Score", "", 60); });
+  auto& score = The<TidyUpScore>();
+  for (const auto& [amount, shown] : {std::pair(999, "999"), {1, "1,000"}, {1233567, "1,234,567"}}) {
+    score.AddScore(amount);
+    game->Step(0.7f);
+    EXPECT_EQ(score.coinsText->text, shown);
+  }
+}
+
+}  // namespace
+}  // namespace pelora
