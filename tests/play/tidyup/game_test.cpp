@@ -123,6 +123,34 @@ TEST_F(TidyUpGame, RandomPlayAlwaysWinsLosesOrHasAMove) {
   EXPECT_GT(losses, 0);
 }
 
+TEST_F(TidyUpGame, FranticFingersLeaveEveryToyInItsSlot) {
+  for (int seed = 0; seed < 12; ++seed) {
+    SCOPED_TRACE(seed);
+    options.seed = seed;
+    StartAt(5 + seed % 3);
+    RandomStream dice(seed);
+    const auto anySlot = [&] {
+      return PointOf(
+          *Cupboard(int(dice.Next() % Controller().shelvesSpaces.size())).holders[dice.Next() % 2]);
+    };
+    for (int touch = 0; touch < 400 && !LegalMoves(ReadBoard()).empty(); ++touch) {
+      const Vec2 from = anySlot(), to = anySlot();
+      dice.Value() < 0.3f ? game->TapAt(from) : game->Drag(from, to, 0.05f);
+    }
+    game->Drag({270, 230}, {280, 230}, 0.05f);  // Sends a lifted toy home.
+    Settle();
+    game->Step(1.5f);
+    for (const auto& shelf : Controller().shelvesSpaces) {
+      for (const auto& toy : shelf->FrontLine().objectsContained) {
+        EXPECT_LT(glm::distance(PointOf(*toy), PointOf(*toy->currentHolder)), 1);
+        EXPECT_EQ(toy->object.localScale, Vec3(1));
+      }
+    }
+    EXPECT_FALSE(TidyUpGameController::ongoingFlourish);
+    EXPECT_EQ(Sees("Replay"), LegalMoves(ReadBoard()).empty() && !IsTidy(ReadBoard()));
+  }
+}
+
 TEST_F(TidyUpGame, EveryCupboardOfTheLargestLayoutIsClearOfTheBarAndTheEdges) {
   for (const Int2 size : {Int2(540, 960), Int2(720, 1680), Int2(768, 1024)}) {
     options.size = size;

@@ -37,7 +37,10 @@ void TidyUpGameController::CheckForGameFinished() {
     return;
   }
   CountWin();
-  slideOut.OnComplete([this] { ShowWinPopUp(); });
+  slideOut.OnComplete([this] {
+    shelvesContainerParent->SetActive(false);  // Out of sight, and no longer worth drawing.
+    ShowWinPopUp();
+  });
 }
 
 void TidyUpGameController::CountWin() {

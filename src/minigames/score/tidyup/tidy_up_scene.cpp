@@ -74,7 +74,7 @@ void ReadToys(TidyUpGameController& game, const Data& toys) {
       object.Add<BoxCollider>(Vec3(0.8f, 1, 0.1f));
       auto& behaviour = object.Add<TidyUpObject>();
       behaviour.backLineYOffset = 0.2f;
-      behaviour.backLineColor = Color::Hex(0xcdb6e6, 0.55f);
+      behaviour.backLineColor = Color::Hex(0xe0c4f2, 0.55f);
       return object;
     };
     game.objectsData.push_back({int(game.objectsData.size()), recipe});
@@ -118,7 +118,7 @@ void AddHud(Object& scene, Camera& camera, TidyUpGameController& game) {
 }
 
 struct PopUpLook {
-  const char *name, *picture, *buttonName, *icon;
+  const char *name, *crest, *picture, *buttonName, *icon;
   TraductionID title;
 };
 
@@ -128,12 +128,11 @@ PopUp& AddPopUp(Object& scene, const PopUpLook& look) {
   auto& popUp = screen.object.Hidden().Add<PopUp>();
   popUp.group = screen.object.Add<CanvasGroup>();
   popUp.group->SetAlpha(0);
-  AddDimmer(screen.object, 0.5f);
 
   Object& panel = screen.safe.AddChild("Panel").At(0, -130).Scaled(0.6f);
   popUp.panel = panel;
   AddWindow(panel, "Window", {840, 860});
-  AddDecoration(panel, "Pelora", "ui/pelora_face", Vec2(380)).object.At(0, 600).Add<Fidget>().rock = 4;
+  AddDecoration(panel, "Crest", look.crest, Vec2(380)).object.At(0, 600).Add<Fidget>().rock = 4;
   const Plate title = AddRibbon(panel, "Title", "", {800, 184});
   title.object.At(0, 400);
   Translator::GetTraduction(title.label, look.title);
@@ -151,13 +150,16 @@ PopUp& AddPopUp(Object& scene, const PopUpLook& look) {
 }
 
 void AddPopUps(Object& scene, TidyUpGameController& game) {
-  game.losePopUp = AddPopUp<TidyUpLosePopUp>(
-      scene, {"LosePopUp", "tidyup/toys/jumble", "Replay", "again", TraductionID::RETRY});
-  auto& win = AddPopUp<TidyUpWinPopUp>(
-      scene, {"WinPopUp", "tidyup/toys/parade", "Continue", "play", TraductionID::REWARD_PANEL_GREAT});
+  game.losePopUp = AddPopUp<TidyUpLosePopUp>(scene, {"LosePopUp", "tidyup/toys/teddy", "tidyup/toys/jumble",
+                                                     "Replay", "again", TraductionID::RETRY});
+  // After a win the house has flown off, and there is nothing to dim.
+  AddDimmer(game.losePopUp->object, 0.5f);
+
+  auto& win = AddPopUp<TidyUpWinPopUp>(scene, {"WinPopUp", "ui/pelora_face", "tidyup/toys/parade", "Continue",
+                                               "play", TraductionID::REWARD_PANEL_GREAT});
   game.winPopUp = win;
 
-  Image& shine = AddDecoration(*win.panel, "Shine", "fx/rays", Vec2(1300));
+  Image& shine = AddDecoration(*win.panel, "Shine", "fx/rays", Vec2(1500));
   shine.color = Color::Hex(0xfff3b8);
   shine.object.At(0, 480).SetSiblingIndex(0);
   win.shine = shine.object;
