@@ -50,6 +50,18 @@ def worktop():
     return join(planks)
 
 
+def tea_towel():
+    """Hangs from its rail."""
+    rows = [
+        [(x, -0.4 - 0.2 * math.sin(2.6 * x) * -z / 5, z) for x in np.linspace(-2, 2, 13)]
+        for z in np.linspace(-5.4, 0.3, 13)
+    ]
+    cloth = loft(rows, closed=False).paint_faces(lambda p: PINK if int((p[2] + 5.4) / 0.475) in (2, 4) else SNOW)
+    fringe = [dot(0.42, PINK).move(x, -0.3, -5.4) for x in np.linspace(-1.6, 1.6, 5)]
+    rail = tube([(-2.6, 0, 0), (2.6, 0, 0)], 0.28, 6).paint(GOLD)
+    return join(cloth, fringe, rail, button(heart(0.9, 16), 0.2).move(0, -0.6, -1.6).paint(CORAL))
+
+
 def cupboards():
     def door(x, color, knob):
         panel = relief(rounded_rect(6.6, 8.6, 1.1), 0.45).paint(lighter(color, 0.35))
@@ -58,7 +70,7 @@ def cupboards():
     body = plane(2 * HALF, 15, cell=1.5).turn(x=90).move(z=-8.5).paint(CUPBOARD)
     drawer = relief(rounded_rect(5.6, 2.4, 0.8), 0.45).paint(lighter(CUPBOARD, 0.35)) + dot(0.5, SUN).move(y=-0.45)
     doors = [door(x, CUPBOARD, SUN) for x in (-10.8, -3.6, 3.6, 10.8)]
-    return join(body, doors, drawer.move(12, 0, -3.1).mirrored()).move(y=FRONT + 0.6)
+    return join(body, doors, drawer.move(12, 0, -3.1).mirrored(), tea_towel().move(-3.6, -0.9, -6.2)).move(y=FRONT + 0.6)
 
 
 def basin():

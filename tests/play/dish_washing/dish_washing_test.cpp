@@ -48,8 +48,13 @@ class DishWashing : public PlayTest {
   }
 };
 
-TEST_F(DishWashing, ThreeDishesPayOnceAndLeadToTheKitchenWithExperience) {
-  Enter();
+TEST_F(DishWashing, FromTheGamesMenuThreeDishesPayOnceAndLeadToTheKitchenWithExperience) {
+  Start("Entrance");
+  game->Step(1);
+  Tap("OpenActivityPanel");
+  game->Step(1);
+  Tap("OpenDishWashing");
+  ASSERT_TRUE(WaitForScene("Minigame_Dishwashing"));
   const double start = Time::Now();
   for (int dish = 0; dish < 3; ++dish) {
     WashDish();

@@ -70,7 +70,7 @@ void AddSoap(Object& scene, DishWashingController& game, const Data& data) {
 void AddShower(Object& scene, DishWashingController& game, const Data& data) {
   // Long enough to hang from above the tallest screen.
   constexpr int kSegments = 12;
-  const Vec3 shown(kShowerHeadPlace + Vec2(0, 15.2f), 0), hidden = shown + Vec3(0, 17, 0);
+  const Vec3 shown(kShowerHeadPlace + Vec2(0, 15.2f), 0), hidden = shown + Vec3(0, 19, 0);
   game.endShowerPos = scene.AddChild("ShowerShown").At(shown);
   game.originalShowerPos = scene.AddChild("ShowerHidden").At(hidden);
   Object& shower = scene.AddChild("ShowerAssembly").At(hidden).Hidden();
@@ -96,7 +96,7 @@ void AddShower(Object& scene, DishWashingController& game, const Data& data) {
 
 /// The suds heave, and the duck turns a somersault.
 Clip SinkClip(Vec3 duck) {
-  const Vec3 top = duck + Vec3(-2, 7, 0);
+  const Vec3 top = duck + Vec3(0, 3.5f, 0);
   return Clip("Celebrate", 1.1f)
       .Stretch("Suds", {{0, Vec3(1)}, {0.25f, {1.06f, 1.5f, 1}}, {1.1f, Vec3(1), Ease::OutElastic}})
       .Position("Duck", {{0, duck}, {0.45f, top, Ease::OutQuad}, {0.9f, duck, Ease::InQuad}})
