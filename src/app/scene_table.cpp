@@ -3,6 +3,7 @@
 #include "frame/frame_scenes.h"
 #include "minigames/activities/cake_factory/cake_factory_scene.h"
 #include "minigames/activities/dish_washing/dish_washing_scene.h"
+#include "minigames/activities/dressing/dressing_scene.h"
 #include "minigames/score/pomplu/pomplu_scene.h"
 #include "minigames/score/sheep/sheep_scene.h"
 #include "minigames/score/tidyup/tidy_up.h"
@@ -40,6 +41,7 @@ std::span<const SceneEntry> SceneTable() {
       {"Minigame_Pomplu", &BuildPompluScene},
       {"Minigame_CakeFactory", &BuildCakeFactory},
       {"Minigame_Dishwashing", &BuildDishWashing},
+      {"Minigame_Dressing", &BuildDressing},
   };
   // clang-format on
   return table;

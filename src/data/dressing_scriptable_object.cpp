@@ -18,6 +18,9 @@ DressingScriptableObject DressingScriptableObject::Load(std::string_view part) {
                          .buyWithAds = entry.BoolOr("buyWithAds", false),
                          .price = entry["price"].Int(0, INT_MAX)});
   }
+  // Each choice is owned by the flag of its position, so a longer list would spill into the next part's.
+  const size_t flags = part == "ribbons" ? 10 : 11;
+  if (list.info.size() > flags) entries.Fail(fmt::format("has more than {} choices", flags));
   if (list.info.empty()) entries.Fail("needs at least one choice");
   return list;
 }
