@@ -131,7 +131,7 @@ void CCGameManager::OpenCupcakesShop() {
   StopAllRoutines();
   Tweens::KillAll();
   SaveManager::playerTouchedSleepingActivity = true;
-  SceneManager::LoadScene("CupcakesShop", LoadSceneMode::Single, true, TransitionType::MINIGAMES);
+  SceneManager::LoadScene("CupcakesShop", TransitionType::MINIGAMES);
 }
 
 }  // namespace pelora::cupcakes

@@ -9,8 +9,8 @@
 namespace pelora::cupcakes {
 
 void EndPopup::SetUp(TraductionID title, TraductionID caption) {
-  Translator::GetTraduction(*titleText, title);
-  Translator::GetTraduction(*buttonText, caption);
+  Translator::GetTraduction(titleText, title);
+  Translator::GetTraduction(buttonText, caption);
   canvasGroup->SetAlpha(1);
   object.SetActive(false);
 }
@@ -51,7 +51,7 @@ void LosePopup::Start() {
 }
 
 void LosePopup::Again() {
-  SceneManager::LoadScene("Minigame_Cupcakes", LoadSceneMode::Single, true, TransitionType::MINIGAMES);
+  SceneManager::LoadScene("Minigame_Cupcakes", TransitionType::MINIGAMES);
 }
 
 void LosePopup::Close() { CCGameManager::Instance->OpenCupcakesShop(); }

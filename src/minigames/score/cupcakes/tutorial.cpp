@@ -68,7 +68,7 @@ Routine CCTutorialManager::NextStep() {
     (*target)->Unlock();
     PutHand((*target)->object, kind);
   }
-  if (steps.front().ftue != CCFTUE::NONE) AnalyticsManager::SendFTUE(std::string(NameOf(steps.front().ftue)));
+  if (steps.front().ftue != CCFTUE::NONE) AnalyticsManager::SendFTUE(NameOf(steps.front().ftue));
   steps.pop_front();
   HoldBackCustomers();
 }

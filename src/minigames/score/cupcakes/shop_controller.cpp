@@ -1,0 +1,58 @@
+#include "minigames/score/cupcakes/shop_controller.h"
+
+#include <charconv>
+
+#include "frame/analytics_manager.h"
+#include "frame/custom_input_manager.h"
+#include "frame/save_manager.h"
+#include "frame/scene_manager.h"
+#include "frame/translator.h"
+
+namespace pelora::cupcakes {
+
+void CCShopController::Start() {
+  CustomInputManager::inputAllowed = true;
+  hasPressedPlay = SaveManager::GetData(BOOL_Data::HAND_CUPCAKES_PLAY);
+  if (!hasPressedPlay) PutHand(*playPosition);
+  calendarText->text = std::to_string(int64_t(LevelsWon()) + 1);
+  if (SaveManager::GetData(BOOL_Data::CUPCAKES_HAS_GIFT)) gift->SetGift(config->Currentlevel().gift);
+  Translator::GetTraduction(playText, TraductionID::PLAY);
+}
+
+void CCShopController::OpenCupCakes() {
+  if (SaveManager::playerIsSleeping) return;
+  StopAllRoutines();
+  SaveChosenLevel();
+  if (!std::exchange(hasPressedPlay, true)) {
+    AnalyticsManager::SendFTUE(NameOf(CCFTUE::HIT_CUPCAKE_PLAY_BUTTON));
+    SaveManager::SetData(BOOL_Data::HAND_CUPCAKES_PLAY, true);
+  }
+  SceneManager::LoadScene("Minigame_Cupcakes", TransitionType::MINIGAMES);
+}
+
+void CCShopController::SaveChosenLevel() {
+  const std::string& entry = levelText->Value();
+  const char* end = entry.data() + entry.size();
+  int level = 0;
+  const auto [stop, error] = std::from_chars(entry.data(), end, level);
+  const bool chosen = error == std::errc() && stop == end && level >= 0;
+  SaveManager::SetData(INT_Data::CUPCAKES_LEVEL, chosen ? level : SaveManager::GetData(INT_Data::CUPCAKES_LEVEL));
+}
+
+void CCShopController::OpenEntrance() {
+  if (!CustomInputManager::inputAllowed) return;
+  StopAllRoutines();
+  SceneManager::LoadScene("Entrance", TransitionType::BETWEEN_ROOMS);
+}
+
+void CCShopController::PutHand(Object& where) {
+  if (!handTemplate || SaveManager::playerIsSleeping) return;
+  QuitLastHand();
+  lastHand = Instantiate(handTemplate, where).Scaled(0.5f);
+}
+
+void CCShopController::QuitLastHand() {
+  if (lastHand) lastHand->Destroy();
+}
+
+}  // namespace pelora::cupcakes

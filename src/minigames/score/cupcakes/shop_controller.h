@@ -1,0 +1,34 @@
+// The café's front, which the child passes before and after each level.
+#pragma once
+
+#include "engine/ui/text_field.h"
+#include "minigames/score/cupcakes/gift.h"
+
+namespace pelora::cupcakes {
+
+class CCShopController : public Component {
+ public:
+  std::shared_ptr<const CCConfig> config;
+  Ref<Text> playText, calendarText;
+  /// A level chooser for those who test levels; the child never sees it.
+  Ref<TextField> levelText;
+  Template handTemplate;
+  Ref<Object> playPosition;
+  Ref<CCGift> gift;
+
+  void OpenCupCakes();
+  void OpenEntrance();
+  void PutHand(Object& where);
+  void QuitLastHand();
+
+ protected:
+  void Start() override;
+
+ private:
+  void SaveChosenLevel();
+
+  Ref<Object> lastHand;
+  bool hasPressedPlay = false;
+};
+
+}  // namespace pelora::cupcakes
