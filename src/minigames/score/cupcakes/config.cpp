@@ -31,10 +31,12 @@ class LevelReader {
     level.simultaneously = data["simultaneously"].Int(1, kCounterPlaces);
     level.timing = ReadTiming(data["timing"]);
     level.probability = ReadProbability(data["probability"]);
-    for (const Data& name : ItemsIfAny(data, "generators")) level.generators.push_back(&kitchen.GeneratorNamed(name));
+    for (const Data& name : ItemsIfAny(data, "generators"))
+      level.generators.push_back(&kitchen.GeneratorNamed(name));
     for (const Data& name : ItemsIfAny(data, "targets")) level.targets.push_back(&kitchen.TargetNamed(name));
     Unlock(level, data);
-    for (const Data& orders : ItemsIfAny(data, "priorityOrders")) level.priorityOrders.push_back(ReadCustomer(orders));
+    for (const Data& orders : ItemsIfAny(data, "priorityOrders"))
+      level.priorityOrders.push_back(ReadCustomer(orders));
     for (const Data& step : ItemsIfAny(data, "steps")) {
       level.steps.push_back({ReadMember<TutorialTarget>(step["step"]),
                              step.Has("ftue") ? ReadMember<CCFTUE>(step["ftue"]) : CCFTUE::NONE});
@@ -54,7 +56,8 @@ class LevelReader {
   }
 
   static CCOrderProbability ReadProbability(const Data& data) {
-    const CCOrderProbability weights{ReadAtLeast(data["e"], 0), ReadAtLeast(data["m"], 0), ReadAtLeast(data["h"], 0)};
+    const CCOrderProbability weights{ReadAtLeast(data["e"], 0), ReadAtLeast(data["m"], 0),
+                                     ReadAtLeast(data["h"], 0)};
     if (weights.e + weights.m + weights.h == 0) data.Fail("one weight must be above 0");
     return weights;
   }
@@ -62,13 +65,15 @@ class LevelReader {
   void Unlock(const CCLevelConfig& level, const Data& data) {
     generators.insert(level.generators.begin(), level.generators.end());
     slots.insert(level.targets.begin(), level.targets.end());
-    const auto offer = [&](const GeneratorConfig& generator, DishType type, bool works, std::string_view need) {
+    const auto offer = [&](const GeneratorConfig& generator, DishType type, bool works,
+                           std::string_view need) {
       if (!generators.contains(&generator)) return;
       if (!works) data.Fail(fmt::format("{} needs {}", generator.name, need));
       menu.insert(type);
     };
     for (const auto& dough : kitchen.doughs) {
-      offer(dough, dough.dish->type, HasAny(kitchen.ovenSlots) && HasAny(kitchen.tableSlots), "an oven slot and a table slot");
+      offer(dough, dough.dish->type, HasAny(kitchen.ovenSlots) && HasAny(kitchen.tableSlots),
+            "an oven slot and a table slot");
     }
     for (const auto* machine : kitchen.Machines()) {
       offer(*machine, machine->dish->type, HasAny(machine->slots), "one of its slots");
@@ -97,7 +102,8 @@ class LevelReader {
     for (const Data& layer : data.Items()) {
       const auto type = ReadMember<DishType>(layer);
       if (!menu.contains(type)) layer.Fail("cannot be made in this level");
-      const bool fits = order.layers.empty() ? !IsTopping(type) : IsTopping(type) && IsCupcake(order.GetBaseID());
+      const bool fits =
+          order.layers.empty() ? !IsTopping(type) : IsTopping(type) && IsCupcake(order.GetBaseID());
       if (!fits) layer.Fail("an order is a drink, an ice cream, or a cupcake and then its toppings");
       order.layers.push_back(type);
     }
@@ -116,7 +122,8 @@ class LevelReader {
 }  // namespace
 
 CCConfig::CCConfig(const Data& levelData, const Data& kitchenData)
-    : KitchenConfig(kitchenData), coinsPerCustomer(levelData["coinsPerCustomer"].Int(1, kMostCoinsPerCustomer)) {
+    : KitchenConfig(kitchenData),
+      coinsPerCustomer(levelData["coinsPerCustomer"].Int(1, kMostCoinsPerCustomer)) {
   LevelReader reader(*this);
   for (const Data& level : levelData["levels"].Items()) levels.push_back(reader.Read(level));
   if (levels.empty()) levelData["levels"].Fail("there must be a level");

@@ -40,7 +40,8 @@ void CCCustumersLeft::UpdateCustomers(int left) {
 }
 
 void CCServed::Start() {
-  CCGameManager::Instance->OnServedUpdated.Add(*this, [this](int served, int goal) { UpdateServed(served, goal); });
+  CCGameManager::Instance->OnServedUpdated.Add(*this,
+                                               [this](int served, int goal) { UpdateServed(served, goal); });
 }
 
 void CCServed::UpdateServed(int served, int goal) {
@@ -57,7 +58,7 @@ void CCServed::UpdateServed(int served, int goal) {
 
 void CCGamePivot::SetOffset() {
   const float aspect = canvas->camera->Aspect();
-  const bool tall = aspect < 0.5f, wide = aspect > 0.7f;
+  const bool tall = aspect<0.5f, wide = aspect> 0.7f;
   if (tall) canvas->matchWidthOrHeight = 0;
   if (tall || wide) gamePivot->At(0, gamePivot->localPosition.y + (tall ? 50 : -50));
   canvas->Fit();

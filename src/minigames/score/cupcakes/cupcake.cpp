@@ -28,7 +28,8 @@ void CookableDish::SetState(State newState) {
   switch (state) {
     case State::COOKING:
       image->sprite = Recipe().raw;
-      cookingTimer->StartTimer(Recipe().cookingTime, CCTimer::Type::FORWARDS, [this] { SetState(State::COOKED); });
+      cookingTimer->StartTimer(Recipe().cookingTime, CCTimer::Type::FORWARDS,
+                               [this] { SetState(State::COOKED); });
       AudioManager::PlaySound(kCookingSounds[variant]);
       object.Sized(Vec2(200));
       break;

@@ -14,8 +14,10 @@ namespace {
 constexpr float kOffsetFromTarget = 6;
 constexpr float kBubbleHeight = 450;
 constexpr float kTurnSeconds = 0.5f, kReactionSeconds = 0.75f;
-constexpr std::array kSuccessSounds{SoundID::CUSTOMER_SUCCESS_1, SoundID::CUSTOMER_SUCCESS_2, SoundID::CUSTOMER_SUCCESS_3};
-constexpr std::array kFailSounds{SoundID::CUSTOMER_FAIL_1, SoundID::CUSTOMER_FAIL_2, SoundID::CUSTOMER_FAIL_3};
+constexpr std::array kSuccessSounds{SoundID::CUSTOMER_SUCCESS_1, SoundID::CUSTOMER_SUCCESS_2,
+                                    SoundID::CUSTOMER_SUCCESS_3};
+constexpr std::array kFailSounds{SoundID::CUSTOMER_FAIL_1, SoundID::CUSTOMER_FAIL_2,
+                                 SoundID::CUSTOMER_FAIL_3};
 
 }  // namespace
 
@@ -34,7 +36,10 @@ void Customer::Move(float x, float delay, Action onArrival) {
   const float walking = CCGameManager::Instance->Currentlevel().timing.walking;
   const float setOff = delay + 0.4f, lastTurn = setOff + walking - kTurnSeconds;
   Tweens::NewSequence(*this)
-      .InsertCallback(delay, [this] { object.At({object.localPosition.x, 0, float(target->index)}); })
+      .InsertCallback(delay,
+                      [this] {
+                        object.At({object.localPosition.x, 0, float(target->index)});
+                      })
       .Insert(delay, Tweens::Rotate(*character, {0, 90, 0}, kTurnSeconds))
       .InsertCallback(delay + 0.25f, [this] { animator->SetTrigger("walk"); })
       .Insert(setOff, Tweens::MoveX(object, x, walking).SetEase(Ease::InOutSine))

@@ -64,7 +64,8 @@ BubbleOrder* CustomerBubble::CheckOrder(const OrderID& item) {
 }
 
 void CustomerBubble::UpdateOrdersPositions() {
-  for (int i = 0; i < ordersCount; ++i) bubbleOrders[i]->object.At(Vec3(kSlotPositions[ordersCount - 1][i], 0));
+  for (int i = 0; i < ordersCount; ++i)
+    bubbleOrders[i]->object.At(Vec3(kSlotPositions[ordersCount - 1][i], 0));
 }
 
 void CustomerBubble::Show() {
@@ -73,7 +74,9 @@ void CustomerBubble::Show() {
 }
 
 void CustomerBubble::Hide() {
-  Tweens::NewSequence(*this).Append(Tweens::Scale(object, 1.2f, 0.1f)).Append(Tweens::Scale(object, 0, 0.15f));
+  Tweens::NewSequence(*this)
+      .Append(Tweens::Scale(object, 1.2f, 0.1f))
+      .Append(Tweens::Scale(object, 0, 0.15f));
 }
 
 void CustomerBubble::Fail() {

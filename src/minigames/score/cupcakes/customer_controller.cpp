@@ -49,7 +49,8 @@ void CCCustomerController::SpawnCustomers() {
   const CCLevelConfig& level = game.Currentlevel();
   const int places = tutorial.Steps().empty() ? std::min(level.simultaneously, spawnLeft) : 1;
   for (int i = 0; i < places; ++i) {
-    if (!customerTargets.at(i)->customer) SpawnCustomer(Random::Range(level.timing.minToSpawn, level.timing.maxToSpawn));
+    if (!customerTargets.at(i)->customer)
+      SpawnCustomer(Random::Range(level.timing.minToSpawn, level.timing.maxToSpawn));
   }
 }
 
@@ -68,7 +69,8 @@ CustomerTarget* CCCustomerController::GetTarget() const {
 std::vector<OrderID> CCCustomerController::CreateOrder() {
   const CCLevelConfig& level = CCGameManager::Instance->Currentlevel();
   const size_t turn = ordersCreated++;
-  return turn < level.priorityOrders.size() ? level.priorityOrders[turn].orders : DrawOrders(level.probability.Ingredients());
+  return turn < level.priorityOrders.size() ? level.priorityOrders[turn].orders
+                                            : DrawOrders(level.probability.Ingredients());
 }
 
 bool CCCustomerController::TryDishUp(Dish& dish) {

@@ -24,7 +24,9 @@ CCCustomerControllerConfig::CCCustomerControllerConfig(const Data& data)
       sadMaterial(ReadMaterial(data["sadMaterial"])) {}
 
 MaterialPtr CCCustomerControllerConfig::GetRandomFlurMaterial() const { return Random::Pick(flurMaterials); }
-MaterialPtr CCCustomerControllerConfig::GetRandomClothMaterial() const { return Random::Pick(clothMaterials); }
+MaterialPtr CCCustomerControllerConfig::GetRandomClothMaterial() const {
+  return Random::Pick(clothMaterials);
+}
 MaterialPtr CCCustomerControllerConfig::GetRandomEyesMaterial() const { return Random::Pick(eyesMaterials); }
 
 void CustomerLook::SetSkin() {

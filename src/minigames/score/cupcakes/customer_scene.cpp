@@ -11,7 +11,8 @@ constexpr std::string_view kModel = "cafe/customer";
 /// Name1, Name2 and so on, hidden.
 std::vector<Ref<Object>> Variants(Object& model, std::string_view name) {
   std::vector<Ref<Object>> parts;
-  while (Object* part = model.Find(fmt::format("{}{}", name, parts.size() + 1))) parts.emplace_back(part->Hidden());
+  while (Object* part = model.Find(fmt::format("{}{}", name, parts.size() + 1)))
+    parts.emplace_back(part->Hidden());
   return parts;
 }
 
@@ -46,10 +47,12 @@ CustomerBubble& AddBubble(Object& customer, Camera& camera) {
   // Its units follow the screen's height, like the customer's, so the bubble always clears the head. Its
   // picture follows the width, so three always fit side by side.
   canvas.matchWidthOrHeight = 1;
-  const float fit = std::min(camera.Aspect() * canvas.referenceResolution.y / canvas.referenceResolution.x, 1.0f);
+  const float fit =
+      std::min(camera.Aspect() * canvas.referenceResolution.y / canvas.referenceResolution.x, 1.0f);
 
   auto& bubble = canvas.object.AddChild("Bubble").Add<CustomerBubble>();
-  Object& picture = AddDecoration(bubble.object, "Balloon", "cafe/hud/bubble").object.Pivoted({0.5f, 0.05f}).Scaled(fit);
+  Object& picture =
+      AddDecoration(bubble.object, "Balloon", "cafe/hud/bubble").object.Pivoted({0.5f, 0.05f}).Scaled(fit);
   bubble.canvas = canvas;
   bubble.timer = AddPatienceBar(picture);
   Object& orders = picture.AddChild("Orders").At(-14, 6).Scaled(1.42f);
@@ -60,14 +63,16 @@ CustomerBubble& AddBubble(Object& customer, Camera& camera) {
 
 }  // namespace
 
-CustomerLook& AddCharacter(Object& parent, std::shared_ptr<const CCCustomerControllerConfig> config, float scale) {
+CustomerLook& AddCharacter(Object& parent, std::shared_ptr<const CCCustomerControllerConfig> config,
+                           float scale) {
   Object& character = parent.AddChild("Character");
   Object& model = AddModel(character, kModel).Scaled(scale);
   model.localRotation = Euler(0, 180, 0);
 
   auto& animator = character.Add<Animator>();
   for (const char* state : {"idle", "idle02", "walk", "happy", "sad"}) {
-    animator.AddState(LoadModel(kModel)->FindClip(state)).AddTransition({.to = state, .trigger = state, .fade = 0.15f});
+    animator.AddState(LoadModel(kModel)->FindClip(state))
+        .AddTransition({.to = state, .trigger = state, .fade = 0.15f});
   }
 
   auto& look = character.Add<CustomerLook>();
@@ -84,7 +89,8 @@ CustomerLook& AddCharacter(Object& parent, std::shared_ptr<const CCCustomerContr
   return look;
 }
 
-Object& AddCustomer(Object& parent, Camera& camera, std::shared_ptr<const CCCustomerControllerConfig> config) {
+Object& AddCustomer(Object& parent, Camera& camera,
+                    std::shared_ptr<const CCCustomerControllerConfig> config) {
   auto& customer = parent.AddChild("Customer").Add<Customer>();
   customer.look = AddCharacter(customer.object, std::move(config), 0.092f);
   customer.character = customer.look->object;

@@ -33,8 +33,14 @@ Clip GiftArrives() {
 
 Clip GiftOpens() {
   return Clip("Open")
-      .Stretch("Present", {{0, Vec3(1)}, {0.25f, {1.15f, 0.8f, 1}}, {0.5f, Vec3(1), Ease::OutBack}, {3.4f, Vec3(1)}, {3.7f, Vec3(0), Ease::InBack}})
-      .Position("Lid", {{0.3f, {0, 224, 0}}, {0.55f, {210, 520, 0}, Ease::OutQuad}, {0.9f, {330, -70, 0}, Ease::InQuad}})
+      .Stretch("Present", {{0, Vec3(1)},
+                           {0.25f, {1.15f, 0.8f, 1}},
+                           {0.5f, Vec3(1), Ease::OutBack},
+                           {3.4f, Vec3(1)},
+                           {3.7f, Vec3(0), Ease::InBack}})
+      .Position(
+          "Lid",
+          {{0.3f, {0, 224, 0}}, {0.55f, {210, 520, 0}, Ease::OutQuad}, {0.9f, {330, -70, 0}, Ease::InQuad}})
       .Turn("Lid", {{0.3f, 0.0f}, {0.9f, -62.0f}})
       .Scale("Lid", {{0.3f, 1.0f}, {0.9f, 0.7f}})
       .Position("Prize", {{0.3f, {0, -330, 0}}, {0.9f, {0, 230, 0}, Ease::OutBack}})
@@ -68,7 +74,10 @@ CCGift& AddGift(Object& canvas) {
   confetti.settings.playOnEnable = true;
   confetti.object.At(0, -260).Hidden();
 
-  gift.animator = gift.object.Add<Animator>().AddState(GiftArrives()).AddState(GiftOpens()).AddTransition({.to = "Open", .trigger = "open"});
+  gift.animator = gift.object.Add<Animator>()
+                      .AddState(GiftArrives())
+                      .AddState(GiftOpens())
+                      .AddTransition({.to = "Open", .trigger = "open"});
   return gift;
 }
 
@@ -81,7 +90,8 @@ void BuildFront(Object& scene) {
   front.config = std::make_shared<const CCConfig>();
   AddStreet(canvas);
 
-  Object& calendar = AddDecoration(canvas, "Calendar", "cafe/front/calendar").object.At(Drawn(-385, 1500)).Turned(3);
+  Object& calendar =
+      AddDecoration(canvas, "Calendar", "cafe/front/calendar").object.At(Drawn(-385, 1500)).Turned(3);
   front.calendarText = AddLabel(calendar, "CalendarText", "", 150, {210, 170});
   front.calendarText->object.At(0, -4);
   front.levelText = canvas.AddChild("LevelChooser").Hidden().Add<TextField>();

@@ -15,7 +15,8 @@ namespace pelora::cupcakes {
 std::string CCGameManager::LevelName() const { return fmt::format("cc_{}", Level()); }
 
 std::string CCGameManager::MissionResults() const {
-  return fmt::format("{}_{}_{}_{}_{}", Currentlevel().goal, served, failedCustomers, burnedCupcakes, discardedCupcakes);
+  return fmt::format("{}_{}_{}_{}_{}", Currentlevel().goal, served, failedCustomers, burnedCupcakes,
+                     discardedCupcakes);
 }
 
 void CCGameManager::SetServed(int value) {
@@ -66,7 +67,8 @@ void CCGameManager::ShowWhatIsNew() {
 
 bool CCGameManager::CheckForWin() {
   const CCCustomerController& customers = *CCCustomerController::Instance;
-  if (!outcome && customers.AreTargetsEmpty() && customers.ExitsLeft() == 0 && served >= Currentlevel().goal) WinLevel();
+  if (!outcome && customers.AreTargetsEmpty() && customers.ExitsLeft() == 0 && served >= Currentlevel().goal)
+    WinLevel();
   return outcome == Outcome::Won;
 }
 
@@ -85,12 +87,13 @@ void CCGameManager::WinLevel() {
   Decide(Outcome::Won);
   confettiParticles->SetActive(true);
   Tweens::NewSequence(*this)
-      .InsertCallback(1, [this] {
-        SaveLevel();
-        WinPopup::Instance->Show();
-        OnLevelWin();
-        hasWon = true;
-      })
+      .InsertCallback(1,
+                      [this] {
+                        SaveLevel();
+                        WinPopup::Instance->Show();
+                        OnLevelWin();
+                        hasWon = true;
+                      })
       .InsertCallback(2, [] { PlayerStatus::AddExperience(1); });
 }
 

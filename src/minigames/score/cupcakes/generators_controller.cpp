@@ -43,6 +43,8 @@ Generator* CCGeneratorsController::GetGenerator(const GeneratorConfig* config) c
   return WithConfig(generators, config);
 }
 
-DishTarget* CCGeneratorsController::GetTarget(const TargetConfig* config) const { return WithConfig(targets, config); }
+DishTarget* CCGeneratorsController::GetTarget(const TargetConfig* config) const {
+  return WithConfig(targets, config);
+}
 
 }  // namespace pelora::cupcakes

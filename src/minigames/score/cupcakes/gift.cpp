@@ -24,10 +24,11 @@ void CCGift::OpenGift() {
   object.SetActive(true);
   Tweens::NewSequence(*this)
       .Insert(1.5f, Tweens::Fade(*bg, 1, 0.5f))
-      .InsertCallback(1.5f, [this] {
-        animator->SetTrigger("open");
-        AudioManager::PlaySound(SoundID::UI_REWARD_PANEL_SHOW);
-      })
+      .InsertCallback(1.5f,
+                      [this] {
+                        animator->SetTrigger("open");
+                        AudioManager::PlaySound(SoundID::UI_REWARD_PANEL_SHOW);
+                      })
       .Insert(5, Tweens::Fade(*bg, 0, 0.25f))
       .AppendInterval(0.5f)
       .OnComplete([this] {

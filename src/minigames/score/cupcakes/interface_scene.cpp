@@ -22,7 +22,8 @@ void AddServedBar(Object& row) {
 
 void AddCounters(Object& row) {
   const Plate queue = AddCounter(row, "CustomersLeft", "cafe/hud/queue", 270);
-  queue.object.Anchored(Anchor::kTop, {144, kRowY}).Scaled(kCounterScale).Add<CCCustumersLeft>().label = queue.label;
+  queue.object.Anchored(Anchor::kTop, {144, kRowY}).Scaled(kCounterScale).Add<CCCustumersLeft>().label =
+      queue.label;
 
   const Plate purse = AddCounter(row, "LevelCoins", "ui/coin", 320);
   auto& coins = purse.object.Anchored(Anchor::kTop, {392, kRowY}).Scaled(kCounterScale).Add<CCCoins>();

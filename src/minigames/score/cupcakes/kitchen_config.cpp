@@ -20,10 +20,10 @@ GeneratorConfig ReadGenerator(const Data& data) {
 DishConfig ReadDish(const Data& data) { return {ReadMember<DishType>(data["type"])}; }
 
 DishGeneratorConfig ReadDough(const Data& data) {
-  return {ReadGenerator(data),
-          std::make_shared<CookableDishConfig>(ReadDish(data), ReadSprite(data["raw"]), ReadSprite(data["burned"]),
-                                               ReadAtLeast(data["cookingTime"], kShortestTime),
-                                               ReadAtLeast(data["burningTime"], kShortestTime))};
+  return {ReadGenerator(data), std::make_shared<CookableDishConfig>(
+                                   ReadDish(data), ReadSprite(data["raw"]), ReadSprite(data["burned"]),
+                                   ReadAtLeast(data["cookingTime"], kShortestTime),
+                                   ReadAtLeast(data["burningTime"], kShortestTime))};
 }
 
 TimeDishGeneratorConfig ReadMachine(const Data& data) {

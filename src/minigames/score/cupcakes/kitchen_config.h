@@ -2,9 +2,9 @@
 // generators and slots by the address of their record.
 #pragma once
 
+#include "data/audio_ids.h"
 #include "engine/assets/data.h"
 #include "engine/render/texture.h"
-#include "frame/audio_ids.h"
 #include "minigames/score/cupcakes/order.h"
 
 namespace pelora::cupcakes {

@@ -40,10 +40,20 @@ Object& AddCupcake(Object& slot, const DishGeneratorConfig& dough) {
   cupcake.topping->images = AddToppingLayers(object);
   cupcake.cookingTimer = AddDial(object, "CookingTimer", {0, 36}, Color::Hex(0x5fd684));
   cupcake.burningTimer = AddDial(object, "BurningTimer", {72, 52}, Color::Hex(0xff5c6f));
-  cupcake.smokeParticles = object.AddChild("Smoke").At(0, 30).Add<ParticleSystem>(ParticleSettings{
-      .sprites = {LoadSprite("fx/puff")}, .colors = {Color::Hex(0xb9a6bd, 0.9f), Color::Hex(0x8f7a94, 0.9f)},
-      .rate = 4, .loop = true, .area = {90, 0, 0}, .spread = 30, .speed = {70, 120}, .sway = 10,
-      .lifetime = {0.9f, 1.3f}, .size = {36, 56}, .endSize = 1.8f, .fadeIn = 0.15f, .fadeOut = 0.6f});
+  cupcake.smokeParticles = object.AddChild("Smoke").At(0, 30).Add<ParticleSystem>(
+      ParticleSettings{.sprites = {LoadSprite("fx/puff")},
+                       .colors = {Color::Hex(0xb9a6bd, 0.9f), Color::Hex(0x8f7a94, 0.9f)},
+                       .rate = 4,
+                       .loop = true,
+                       .area = {90, 0, 0},
+                       .spread = 30,
+                       .speed = {70, 120},
+                       .sway = 10,
+                       .lifetime = {0.9f, 1.3f},
+                       .size = {36, 56},
+                       .endSize = 1.8f,
+                       .fadeIn = 0.15f,
+                       .fadeOut = 0.6f});
   return object;
 }
 
@@ -53,7 +63,12 @@ Object& AddDoubleTapHand(Object& parent) {
   AddTitle(hint, "Twice", "×2", 84).object.At(104, 30);
   hint.Add<Animator>().AddState(
       Clip("DoubleTap", 1.3f)
-          .Position("Hand", {{0, {26, -44, 0}}, {0.2f, {}}, {0.32f, {14, -24, 0}}, {0.44f, {}}, {0.6f, {}}, {1, {26, -44, 0}}})
+          .Position("Hand", {{0, {26, -44, 0}},
+                             {0.2f, {}},
+                             {0.32f, {14, -24, 0}},
+                             {0.44f, {}},
+                             {0.6f, {}},
+                             {1, {26, -44, 0}}})
           .Scale("Hand", {{0, 1.05f}, {0.2f, 0.85f}, {0.32f, 1.05f}, {0.44f, 0.85f}, {1, 1.05f}})
           .Scale("Ripple", {{0.2f, 0.2f}, {0.43f, 1.0f}, {0.44f, 0.2f}, {0.8f, 1.2f}})
           .Alpha("Ripple", {{0, 0.0f}, {0.2f, 1.0f, Ease::Step}, {0.5f, 1.0f}, {0.8f, 0.0f}})
@@ -91,7 +106,8 @@ class KitchenBuilder {
   DishTarget& AddSlot(const TargetConfig& slot, Vec3 position, float lockHeight) {
     auto& target = area.AddChild(slot.name).At(position).Add<DishTarget>();
     target.config = &slot;
-    target.lockImage = AddDecoration(target.object, "Lock", "cafe/kitchen/lock").object.At(0, lockHeight).Scaled(0.85f);
+    target.lockImage =
+        AddDecoration(target.object, "Lock", "cafe/kitchen/lock").object.At(0, lockHeight).Scaled(0.85f);
     return *registry.targets.emplace_back(target);
   }
 
@@ -119,15 +135,18 @@ class KitchenBuilder {
   DishTargets AddOven() {
     AddDecoration(area, "Oven", "cafe/kitchen/oven").object.At(Drawn(-175, 1440));
     DishTargets slots;
-    for (int i = 0; i < 3; ++i) slots.emplace_back(AddSlot(config.ovenSlots[i], Drawn(-385 + 210 * float(i), 1426), -36));
+    for (int i = 0; i < 3; ++i)
+      slots.emplace_back(AddSlot(config.ovenSlots[i], Drawn(-385 + 210 * float(i), 1426), -36));
     Teach(TutorialTarget::CUPCAKE_OVEN, Drawn(-375, 1480), nullptr, slots);
     return slots;
   }
 
   DishTargets AddTable() {
-    for (const float x : {-200, 0, 200}) AddDecoration(area, "Plate", "cafe/kitchen/plate").object.At(Drawn(x, 1074));
+    for (const float x : {-200, 0, 200})
+      AddDecoration(area, "Plate", "cafe/kitchen/plate").object.At(Drawn(x, 1074));
     DishTargets slots;
-    for (int i = 0; i < 3; ++i) slots.emplace_back(AddSlot(config.tableSlots[i], Drawn(200 * float(i - 1), 978), -66));
+    for (int i = 0; i < 3; ++i)
+      slots.emplace_back(AddSlot(config.tableSlots[i], Drawn(200 * float(i - 1), 978), -66));
     Teach(TutorialTarget::CUPCAKE_TABLE, Drawn(-190, 1040), nullptr, slots);
     return slots;
   }
@@ -157,7 +176,8 @@ class KitchenBuilder {
     dispenser.dishTemplate = [&record](Object& slot) -> Object& {
       return AddDish<Juice>(slot, "Drink", kDrinkSize, record).object;
     };
-    for (int i = 0; i < 2; ++i) dispenser.targets.emplace_back(AddSlot(record.slots[i], Drawn(x - 47 + 94 * float(i), 1010), -22));
+    for (int i = 0; i < 2; ++i)
+      dispenser.targets.emplace_back(AddSlot(record.slots[i], Drawn(x - 47 + 94 * float(i), 1010), -22));
     Teach(TutorialTarget::DRINK_1 + index, Drawn(x - 42, 1036), dispenser.button, dispenser.targets);
   }
 

@@ -19,12 +19,12 @@ Object& AddArea(Object& scene, std::string name, Camera& camera, float distance,
 Object& AddCustomers(Object& scene, Camera& camera) {
   auto& customers = scene.AddChild("Customers").Add<CCCustomerController>();
   for (int i = 0; i < kCounterPlaces; ++i) {
-    customers.customerTargets[i] = customers.object.AddChild(fmt::format("Place{}", i + 1)).Add<CustomerTarget>();
+    customers.customerTargets[i] =
+        customers.object.AddChild(fmt::format("Place{}", i + 1)).Add<CustomerTarget>();
     customers.customerTargets[i]->index = 2 * (i + 1);
   }
-  customers.customerTemplate = [&camera, looks = std::make_shared<const CCCustomerControllerConfig>()](Object& parent) -> Object& {
-    return AddCustomer(parent, camera, looks);
-  };
+  customers.customerTemplate = [&camera, looks = std::make_shared<const CCCustomerControllerConfig>()](
+                                   Object& parent) -> Object& { return AddCustomer(parent, camera, looks); };
   return customers.object;
 }
 
@@ -55,7 +55,8 @@ void BuildLevel(Object& scene) {
   wall.Add<Wall>().counter = area;
   AddDecoration(area, "Worktop", "cafe/room/counter").object.At(Drawn(0, 1565));
   // On a tablet, customers come and go behind these.
-  for (const float x : {-672, 672}) AddDecoration(area, "Plant", "cafe/room/pot_plant").object.At(Drawn(x, 740));
+  for (const float x : {-672, 672})
+    AddDecoration(area, "Plant", "cafe/room/pot_plant").object.At(Drawn(x, 740));
   AddKitchen(area, *game.config);
   game.unlockParticles = AddEffect(area, "Unlocked", Effect::Stars);
 
@@ -65,7 +66,8 @@ void BuildLevel(Object& scene) {
   fit.customersWorldPivot = customers;
   // Anchored above the middle, so that it rises on a tall screen, where customers are larger and stand lower.
   constexpr float kAnchor = 0.63f;
-  fit.customersCanvasPivot = area.AddChild("CustomersPivot").Anchored({0.5f, kAnchor}, {0, (1 - kAnchor) * 1920 - kCustomerFeet});
+  fit.customersCanvasPivot =
+      area.AddChild("CustomersPivot").Anchored({0.5f, kAnchor}, {0, (1 - kAnchor) * 1920 - kCustomerFeet});
 
   AddInterface(canvas, game);
   ParticleSystem& confetti = AddEffect(canvas, "Confetti", Effect::Confetti, 1.2f);

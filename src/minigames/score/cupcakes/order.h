@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "frame/named_enum.h"
+#include "engine/core/named_enum.h"
 
 namespace pelora::cupcakes {
 

@@ -50,9 +50,7 @@ void LosePopup::Start() {
   SetUp(TraductionID::BAD_LUCK, TraductionID::RETRY);
 }
 
-void LosePopup::Again() {
-  SceneManager::LoadScene("Minigame_Cupcakes", TransitionType::MINIGAMES);
-}
+void LosePopup::Again() { SceneManager::LoadScene("Minigame_Cupcakes", TransitionType::MINIGAMES); }
 
 void LosePopup::Close() { CCGameManager::Instance->OpenCupcakesShop(); }
 

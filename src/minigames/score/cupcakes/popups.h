@@ -1,11 +1,11 @@
 // The two pop-ups that close a level.
 #pragma once
 
+#include "data/audio_ids.h"
+#include "data/text_ids.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "frame/audio_ids.h"
-#include "frame/text_ids.h"
 
 namespace pelora::cupcakes {
 

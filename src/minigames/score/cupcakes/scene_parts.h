@@ -23,7 +23,8 @@ void AddKitchen(Object& area, const CCConfig& config);
 void AddInterface(Object& canvas, CCGameManager& game);
 
 /// A customer's model, `scale` times its own size and facing away from the viewer, with its Animator.
-CustomerLook& AddCharacter(Object& parent, std::shared_ptr<const CCCustomerControllerConfig> config, float scale);
+CustomerLook& AddCharacter(Object& parent, std::shared_ptr<const CCCustomerControllerConfig> config,
+                           float scale);
 Object& AddCustomer(Object& parent, Camera& camera, std::shared_ptr<const CCCustomerControllerConfig> config);
 
 /// Hidden pictures that fill `dish` and stack on a cupcake, so that an order looks just like what is served.

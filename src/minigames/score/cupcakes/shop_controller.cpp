@@ -36,7 +36,8 @@ void CCShopController::SaveChosenLevel() {
   int level = 0;
   const auto [stop, error] = std::from_chars(entry.data(), end, level);
   const bool chosen = error == std::errc() && stop == end && level >= 0;
-  SaveManager::SetData(INT_Data::CUPCAKES_LEVEL, chosen ? level : SaveManager::GetData(INT_Data::CUPCAKES_LEVEL));
+  SaveManager::SetData(INT_Data::CUPCAKES_LEVEL,
+                       chosen ? level : SaveManager::GetData(INT_Data::CUPCAKES_LEVEL));
 }
 
 void CCShopController::OpenEntrance() {

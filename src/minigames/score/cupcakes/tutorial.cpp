@@ -39,7 +39,13 @@ void CCTutorialManager::Start() {
   steps.assign(lesson.begin(), lesson.end());
   usualBurningTime = cupcakeConfig->burningTime;
   tutorialEnded = steps.empty();
-  if (!tutorialEnded) Tweens::DelayedCall(*this, kPauseSeconds, [this] { LockAll(); });
+  if (!tutorialEnded) StartRoutine(LockOnceUnlocked());
+}
+
+/// As soon as the level has unlocked its generators: a tap before the first step would use that step up.
+Routine CCTutorialManager::LockOnceUnlocked() {
+  co_await Until([] { return !CCGeneratorsController::Instance->UnlockedGenerators().empty(); });
+  LockAll();
 }
 
 bool CCTutorialManager::CheckForTutorial() {
@@ -63,7 +69,8 @@ Routine CCTutorialManager::NextStep() {
   co_await WaitFor(kind);
   if (steps.empty()) co_return;  // Another request has taken the last one meanwhile.
 
-  const auto target = std::ranges::find_if(targets, [&](const auto& each) { return each->type == ControlsOf(kind); });
+  const auto target =
+      std::ranges::find_if(targets, [&](const auto& each) { return each->type == ControlsOf(kind); });
   if (target != targets.end()) {
     (*target)->Unlock();
     PutHand((*target)->object, kind);

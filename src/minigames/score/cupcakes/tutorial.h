@@ -52,6 +52,7 @@ class CCTutorialManager : public Component {
   void Start() override;
 
  private:
+  Routine LockOnceUnlocked();
   Routine NextStep();
   Routine WaitFor(TutorialTarget kind);
   void HoldBackCustomers();
