@@ -12,6 +12,7 @@ namespace pelora::cupcakes {
 namespace {
 
 constexpr float kOffsetFromTarget = 6;
+constexpr int kKindsOfFootsteps = 5;
 constexpr float kBubbleHeight = 450;
 constexpr float kTurnSeconds = 0.5f, kReactionSeconds = 0.75f;
 constexpr std::array kSuccessSounds{SoundID::CUSTOMER_SUCCESS_1, SoundID::CUSTOMER_SUCCESS_2,
@@ -42,6 +43,9 @@ void Customer::Move(float x, float delay, Action onArrival) {
                       })
       .Insert(delay, Tweens::Rotate(*character, {0, 90, 0}, kTurnSeconds))
       .InsertCallback(delay + 0.25f, [this] { animator->SetTrigger("walk"); })
+      .InsertCallback(
+          setOff + 0.5f,
+          [] { AudioManager::PlaySound(SoundID::CUSTOMER_MOVING_1 + Random::Range(0, kKindsOfFootsteps)); })
       .Insert(setOff, Tweens::MoveX(object, x, walking).SetEase(Ease::InOutSine))
       .InsertCallback(lastTurn, [this] { animator->SetTrigger(Random::Range(0, 2) ? "idle02" : "idle"); })
       .Insert(lastTurn, Tweens::Rotate(*character, {0, 180, 0}, kTurnSeconds))

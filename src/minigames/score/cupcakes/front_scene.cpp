@@ -2,6 +2,7 @@
 #include "minigames/score/cupcakes/scene_parts.h"
 #include "minigames/score/cupcakes/scenes.h"
 #include "minigames/score/cupcakes/shop_controller.h"
+#include "pet/hud.h"
 #include "widgets/widgets.h"
 
 namespace pelora::cupcakes {
@@ -105,8 +106,8 @@ void BuildFront(Object& scene) {
   front.handTemplate = AddHintHand;
 
   front.gift = AddGift(canvas);
-  Object& row = AddSafeArea(canvas);
-  AddBackButton(row, "OpenEntrance").Calls(front, &CCShopController::OpenEntrance);
+  AddGameTopBar(AddSafeArea(canvas), "OpenEntrance", /*hasTopBanner=*/false)
+      .back.Calls(front, &CCShopController::OpenEntrance);
 }
 
 }  // namespace pelora::cupcakes
