@@ -4,8 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/time.h"
-#include "engine/input/input.h"
 
 namespace pelora::cupcakes {
 namespace {
@@ -40,11 +38,7 @@ void CafeTest::StartLevel(int level, const std::vector<std::vector<Layers>>& cus
 }
 
 void CafeTest::TapOn(const Object& thing) {
-  const Vec2 place = Canvas::Of(thing)->WorldToScreen(thing.Position());
-  for (const auto kind : {InputEvent::Kind::Down, InputEvent::Kind::Up}) {
-    Input::Queue({.kind = kind, .position = place});
-    game->Frame();
-  }
+  game->TapAt(Driver::Flipped(Canvas::Of(thing)->WorldToScreen(thing.Position())));
 }
 
 void CafeTest::DoubleTapOn(const Object& thing) {
