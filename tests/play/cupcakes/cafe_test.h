@@ -22,6 +22,10 @@ class CafeTest : public PlayTest {
 
   void TapOn(const Object& thing);
   void DoubleTapOn(const Object& thing);
+  /// On its tank, above the drinks.
+  void TapDispenser(int number) {
+    TapOn(Scenes::Active().Require(fmt::format("dispenser_{}/Refill", number)));
+  }
   /// Does what the hand shows, if there is one.
   bool FollowHand();
   /// One tap a second, and one cupcake at a time, until the level is decided.

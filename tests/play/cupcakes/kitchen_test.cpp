@@ -51,6 +51,7 @@ TEST_F(CafeKitchen, ACupcakeWithNowhereToGoSmokesAndBurns) {
   EXPECT_EQ(In("oven_1"), &third);
   EXPECT_TRUE(FollowHand());
   EXPECT_FALSE(In("oven_1"));
+  CCCustomerController::Instance->RestartTimers();
   Tap("dough_2");
   ASSERT_TRUE(WaitUntil([] { return Cafe().burnedCupcakes == 2; }, 20));
   EXPECT_FALSE(Sees("Hand"));
@@ -76,7 +77,7 @@ TEST_F(CafeKitchen, TheLeastPatientCustomerIsServedFirstAndThenWaitsAfresh) {
   StartLevel(kFullKitchen, {{{DRINK_1}, {ICECREAM}}, {{DRINK_1}, {DRINK_2}}});
   game->Step(10);
   const std::vector<Customer*> queue = Waiting();
-  Tap("dispenser_1");
+  TapDispenser(1);
   game->Step(1);
   EXPECT_EQ(queue[0]->Orders().size(), 1u);
   EXPECT_GT(queue[0]->Progress(), 0.95f);
@@ -84,7 +85,7 @@ TEST_F(CafeKitchen, TheLeastPatientCustomerIsServedFirstAndThenWaitsAfresh) {
   // Two items in the air at once finish a customer once, though the patience is all but spent.
   ASSERT_TRUE(WaitUntil([&] { return queue[1]->Progress() < 0.004f; }, 40));
   TapOn(In("juice_2")->object);
-  Tap("dispenser_2");
+  TapDispenser(2);
   game->Step(3);
   EXPECT_EQ(Cafe().MissionResults(), "2_1_0_0_0");
   EXPECT_EQ(TextOf("LevelCoinsText"), "5");
@@ -92,10 +93,10 @@ TEST_F(CafeKitchen, TheLeastPatientCustomerIsServedFirstAndThenWaitsAfresh) {
 
 TEST_F(CafeKitchen, MachinesFinishTheirRoundWhateverIsTappedMeanwhile) {
   StartLevel(kFullKitchen, {{{DRINK_1}, {DRINK_1}, {CUPCAKE_1}}});
-  Tap("dispenser_1");
+  TapDispenser(1);
   Tap("churn");
   game->Step(2);
-  Tap("dispenser_1");
+  TapDispenser(1);
   Tap("churn");
   game->Step(1.2f);
   EXPECT_TRUE(In("cone_1") && !In("cone_2"));

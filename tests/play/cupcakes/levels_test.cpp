@@ -86,7 +86,7 @@ TEST_F(CafeLevels, DoingNothingLosesAndPaysNothingAndTheLevelCanBeTriedAgain) {
 
 TEST_F(CafeLevels, LeavingEarlyForfeitsTheCoins) {
   StartLevel(8, {{{DRINK_1}}, {{CUPCAKE_1}}});
-  Tap("dispenser_1");
+  TapDispenser(1);
   ASSERT_TRUE(WaitUntil([&] { return TextOf("LevelCoinsText") == "5"; }));
   Tap("Abandon");
   ASSERT_TRUE(WaitForScene("CupcakesShop"));

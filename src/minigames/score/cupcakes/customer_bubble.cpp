@@ -9,6 +9,7 @@ namespace {
 /// By the number of orders shown, less one.
 constexpr Vec2 kSlotPositions[kMaxOrders][kMaxOrders] = {
     {{15, 15}}, {{-10, 50}, {50, -25}}, {{20, 60}, {-15, -35}, {65, -35}}};
+constexpr float kSlotScales[kMaxOrders] = {1.45f, 1.1f, 1};
 
 }  // namespace
 
@@ -65,7 +66,9 @@ BubbleOrder* CustomerBubble::CheckOrder(const OrderID& item) {
 
 void CustomerBubble::UpdateOrdersPositions() {
   for (int i = 0; i < ordersCount; ++i)
-    bubbleOrders[i]->object.At(Vec3(kSlotPositions[ordersCount - 1][i], 0));
+    bubbleOrders[i]
+        ->object.At(Vec3(kSlotPositions[ordersCount - 1][i], 0))
+        .Scaled(kSlotScales[ordersCount - 1]);
 }
 
 void CustomerBubble::Show() {

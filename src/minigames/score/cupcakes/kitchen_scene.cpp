@@ -115,7 +115,7 @@ class KitchenBuilder {
   Kind& AddGenerator(const GeneratorConfig& record, Vec3 position) {
     Button& button = AddPictureButton(area, record.name, record.locked->name);
     button.hitPadding = 4;
-    button.disabledTint = Color::Hex(0xeee4f0);
+    button.disabledTint = Color::Hex(0xf4ecf6);
     auto& generator = button.object.At(position).Add<Kind>();
     generator.config = &record;
     generator.button = button;
@@ -124,12 +124,12 @@ class KitchenBuilder {
     return generator;
   }
 
-  void Teach(TutorialTarget type, Vec3 fingertip, Ref<Button> generator, DishTargets slots = {}) {
+  Object& Teach(TutorialTarget type, Vec3 fingertip, Ref<Button> generator, DishTargets slots = {}) {
     auto& target = tutorial.object.AddChild(std::string(NameOf(type))).At(fingertip).Add<CCTutorialTarget>();
     target.type = type;
     target.generator = generator;
     target.dishTargets = std::move(slots);
-    tutorial.targets.emplace_back(target);
+    return tutorial.targets.emplace_back(target)->object;
   }
 
   DishTargets AddOven() {
@@ -157,7 +157,8 @@ class KitchenBuilder {
     dough.targets = oven;
     dough.dishTemplate = [&record](Object& slot) -> Object& { return AddCupcake(slot, record); };
     doughs.emplace_back(dough);
-    Teach(TutorialTarget::CUPCAKE_DOUGH_1 + index, Drawn(Column(index) + 20, 1624), dough.button);
+    // From above, or the banner would hide the hand.
+    Teach(TutorialTarget::CUPCAKE_DOUGH_1 + index, Drawn(Column(index) + 24, 1630), dough.button).Turned(100);
   }
 
   void AddToppingJar(int index) {

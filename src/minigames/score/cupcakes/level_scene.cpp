@@ -9,6 +9,8 @@ namespace pelora::cupcakes {
 namespace {
 
 constexpr float kCustomerFeet = 994;
+/// Keeps the doughs off the banner on a tablet, where the counter is lowered.
+constexpr float kBannerClearance = 16;
 
 Object& AddArea(Object& scene, std::string name, Camera& camera, float distance, int order) {
   Object& canvas = scene.AddChild(name + "Canvas");
@@ -50,10 +52,10 @@ void BuildLevel(Object& scene) {
   AddDecoration(wall, "Backdrop", "cafe/room/wall").object.At(Drawn(0, 285));
   Object& customers = AddCustomers(scene, camera);
 
-  Object& area = AddArea(scene, "Counter", camera, 50, kCounterOrder);
+  Object& area = AddArea(scene, "Counter", camera, 50, kCounterOrder).At(0, kBannerClearance);
   Object& canvas = *area.Parent();
   wall.Add<Wall>().counter = area;
-  AddDecoration(area, "Worktop", "cafe/room/counter").object.At(Drawn(0, 1565));
+  AddDecoration(area, "Worktop", "cafe/room/counter").object.At(Drawn(0, 1575));
   // On a tablet, customers come and go behind these.
   for (const float x : {-672, 672})
     AddDecoration(area, "Plant", "cafe/room/pot_plant").object.At(Drawn(x, 740));
