@@ -41,9 +41,9 @@ std::string TypeName(const std::type_info& type) {
   char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
   std::string name = readable ? readable : type.name();
   std::free(readable);
-  for (const std::string_view prefix : {"pelora::", "(anonymous namespace)::"}) {
-    if (name.starts_with(prefix)) name.erase(0, prefix.size());
-  }
+  // Namespaces are lower case and classes are not.
+  for (size_t end = 0; !std::isupper(name[0]) && (end = name.find("::")) != name.npos;)
+    name.erase(0, end + 2);
   return name;
 }
 

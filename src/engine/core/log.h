@@ -40,7 +40,7 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 }  // namespace EngineLog
 
-/// A class's name as written in the source, without our namespace.
+/// A class's name as written in the source, without its namespaces.
 std::string TypeName(const std::type_info& type);
 
 /// Runs `work`; if it throws, logs "Exception in WHERE: MESSAGE" and answers false.
