@@ -9,7 +9,7 @@ namespace {
 /// By the number of orders shown, less one.
 constexpr Vec2 kSlotPositions[kMaxOrders][kMaxOrders] = {
     {{15, 15}}, {{-10, 50}, {50, -25}}, {{20, 60}, {-15, -35}, {65, -35}}};
-constexpr float kSlotScales[kMaxOrders] = {1.45f, 1.1f, 1};
+constexpr float kSlotScales[kMaxOrders] = {1.45f, 1, 1};
 
 }  // namespace
 

@@ -55,7 +55,7 @@ CustomerBubble& AddBubble(Object& customer, Camera& camera) {
       AddDecoration(bubble.object, "Balloon", "cafe/hud/bubble").object.Pivoted({0.5f, 0.05f}).Scaled(fit);
   bubble.canvas = canvas;
   bubble.timer = AddPatienceBar(picture);
-  Object& orders = picture.AddChild("Orders").At(-14, 6).Scaled(1.42f);
+  Object& orders = picture.AddChild("Orders").At(-14, -2).Scaled(1.42f);
   for (int i = 0; i < kMaxOrders; ++i) bubble.bubbleOrders.emplace_back(AddOrderSlot(orders));
   bubble.fail = AddDecoration(picture, "Fail", "cafe/hud/rain_cloud").object.At(0, 20).Hidden();
   return bubble;

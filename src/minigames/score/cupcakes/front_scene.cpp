@@ -8,7 +8,25 @@
 namespace pelora::cupcakes {
 namespace {
 
-void AddStreet(Object& canvas) {
+constexpr float kCanvasUnitsPerUnit = 192;
+
+/// A customer who waits by the path and waves now and then.
+void AddVisitor(Object& scene, Object& canvas) {
+  constexpr Vec3 kFeet = Drawn(405, 1690);
+  AddDecoration(canvas, "Shadow", "fx/shadow", {230, 70}).object.At(kFeet);
+  CustomerLook& look = AddCharacter(scene, std::make_shared<const CCCustomerControllerConfig>(), 0.076f);
+  look.object.At(kFeet / kCanvasUnitsPerUnit + Vec3(0, 0, 10)).localRotation = Euler(0, 198, 0);
+  Tweens::DelayedCall(look, 0, [&look] {
+    look.SetSkin();
+    look.object.Require<Animator>().SetTrigger("idle02");
+  });
+}
+
+void AddStreet(Object& scene) {
+  Camera& camera = AddMainCamera(scene);
+  camera.orthographic = true;
+  camera.orthographicSize = std::max(1920.0f, 1080 / camera.Aspect()) / 2 / kCanvasUnitsPerUnit;
+  Object& canvas = scene.AddChild("StreetCanvas").Add<Canvas>(camera, 50, kWallOrder).object;
   AddDecoration(canvas, "Street", "cafe/front/street");
   float phase = 0;
   for (const Vec3 place : {Drawn(-390, 330), Drawn(420, 270), Drawn(-120, -110), Drawn(640, 560)}) {
@@ -23,6 +41,7 @@ void AddStreet(Object& canvas) {
   };
   display(-252, "cafe/kitchen/cupcake_1", "cafe/kitchen/topping_2");
   display(252, "cafe/kitchen/cupcake_2", "cafe/kitchen/topping_1");
+  AddVisitor(scene, canvas);
 }
 
 Clip GiftArrives() {
@@ -41,7 +60,7 @@ Clip GiftOpens() {
                            {3.7f, Vec3(0), Ease::InBack}})
       .Position(
           "Lid",
-          {{0.3f, {0, 224, 0}}, {0.55f, {210, 520, 0}, Ease::OutQuad}, {0.9f, {330, -70, 0}, Ease::InQuad}})
+          {{0.3f, {0, 180, 0}}, {0.55f, {210, 520, 0}, Ease::OutQuad}, {0.9f, {330, -70, 0}, Ease::InQuad}})
       .Turn("Lid", {{0.3f, 0.0f}, {0.9f, -62.0f}})
       .Scale("Lid", {{0.3f, 1.0f}, {0.9f, 0.7f}})
       .Position("Prize", {{0.3f, {0, -330, 0}}, {0.9f, {0, 230, 0}, Ease::OutBack}})
@@ -70,7 +89,7 @@ CCGift& AddGift(Object& canvas) {
 
   Object& present = gift.object.AddChild("Present").At(0, -400).Scaled(0);
   AddDecoration(present, "Box", "cafe/front/gift_box");
-  AddDecoration(present, "Lid", "cafe/front/gift_lid").object.At(0, 224);
+  AddDecoration(present, "Lid", "cafe/front/gift_lid").object.At(0, 180);
   ParticleSystem& confetti = AddEffect(gift.object, "Confetti", Effect::Confetti);
   confetti.settings.playOnEnable = true;
   confetti.object.At(0, -260).Hidden();
@@ -85,11 +104,10 @@ CCGift& AddGift(Object& canvas) {
 }  // namespace
 
 void BuildFront(Object& scene) {
-  AddMainCamera(scene);
   Object& canvas = scene.AddChild("Canvas").Add<Canvas>().object;
   auto& front = canvas.Add<CCShopController>();
   front.config = std::make_shared<const CCConfig>();
-  AddStreet(canvas);
+  AddStreet(scene);
 
   Object& calendar =
       AddDecoration(canvas, "Calendar", "cafe/front/calendar").object.At(Drawn(-385, 1500)).Turned(3);
@@ -98,11 +116,11 @@ void BuildFront(Object& scene) {
   front.levelText = canvas.AddChild("LevelChooser").Hidden().Add<TextField>();
   front.levelText->label = AddLabel(front.levelText->object, "Entry", "");
 
-  PillButton& play = AddPillButton(canvas, "OpenCupCakes", Hue::Leaf, "", {520, 210}, "play");
+  PillButton& play = AddPillButton(canvas, "OpenCupCakes", Hue::Leaf, "", {480, 210}, "play");
   play.Calls(front, &CCShopController::QuitLastHand).Calls(front, &CCShopController::OpenCupCakes);
-  play.object.At(Drawn(30, 1600)).Add<Fidget>().pulse = 0.025f;
+  play.object.At(Drawn(10, 1610)).Add<Fidget>().pulse = 0.025f;
   front.playText = play.label;
-  front.playPosition = play.object.AddChild("PlayPosition").At(170, -30).Scaled(2);
+  front.playPosition = play.object.AddChild("PlayPosition").At(-20, 50).Scaled(2).Turned(140);
   front.handTemplate = AddHintHand;
 
   front.gift = AddGift(canvas);
