@@ -63,7 +63,7 @@ TEST_F(RoomTest, WhileSheSleepsTheRoomsAreDarkAndOnlyTheButtonsWork) {
 
 TEST_F(RoomTest, EverythingTappableIsInViewAndClearOfTheButtonsOnEveryScreen) {
   for (const Int2 size : {Int2(540, 960), Int2(540, 1260), Int2(768, 1024)}) {
-    for (const char* room : {"Entrance", "Garden"}) {
+    for (const char* room : {"Entrance", "Kitchen", "BedRoom", "Garden"}) {
       options.size = size;
       Enter(room);
       const std::vector<Sighting> seen = game->Look();
