@@ -55,26 +55,25 @@ void BedroomController::OnTap(const Tags& tags) {
 }
 
 void BedroomController::GoToBed() {
-  CustomInputManager::inputAllowed = false;
-  SceneManager::SetSprite("BedRoom");
-  const auto whileCovered = [this] {
-    CustomInputManager::inputAllowed = true;
-    ChangeToBedScreen();
-  };
-  SceneManager::RunTransition(TransitionType::MINIGAMES, {*this, whileCovered});
+  ChangeScreenBehind(TransitionType::MINIGAMES, &BedroomController::ChangeToBedScreen);
   UseUp(HAND_BED);
   LogManager::Log("BED PRESSED", LogType::DEBUG);
 }
 
 void BedroomController::BackToGeneralMode() {
   if (!CustomInputManager::inputAllowed) return;
+  ChangeScreenBehind(TransitionType::BETWEEN_ROOMS, &BedroomController::ChangeToNormalScreen);
+}
+
+void BedroomController::ChangeScreenBehind(TransitionType transition, void (BedroomController::*change)()) {
   CustomInputManager::inputAllowed = false;
   SceneManager::SetSprite("BedRoom");
-  const auto whileCovered = [this] {
+  const auto whileCovered = [this, change] {
+    // The gate first: a night's sleep may bring up the level-up screen, which closes it again.
     CustomInputManager::inputAllowed = true;
-    ChangeToNormalScreen();
+    (this->*change)();
   };
-  SceneManager::RunTransition(TransitionType::BETWEEN_ROOMS, {*this, whileCovered});
+  SceneManager::RunTransition(transition, {*this, whileCovered});
 }
 
 void BedroomController::ChangeToBedScreen() {

@@ -36,6 +36,7 @@ class BedroomController : public BedroomViews {
   static constexpr float timeToAppearLightHand = 2;
 
   void GoToBed();
+  void ChangeScreenBehind(TransitionType transition, void (BedroomController::*change)());
   void ChangeToBedScreen();
   void ChangeToNormalScreen();
   void TurnOnLight();
