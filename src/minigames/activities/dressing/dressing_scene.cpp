@@ -14,6 +14,8 @@ namespace {
 void AddBedroom(Object& scene) {
   Object& set = AddModel(scene, "rooms/bedroom");
   set.Require("InBed").Hidden();
+  // Her rug lies a little off the middle of the room.
+  set.At(-set.Require("Pelora").localPosition.x, 0);
   // These would lie among the buttons.
   for (const char* toy : {"PencilCase", "Drawing"}) set.Require(toy).Hidden();
   set.Add<DressingDecoration>();
