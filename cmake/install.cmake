@@ -1,0 +1,12 @@
+# The program finds its assets in ../share/pelora, so the installed tree may be moved as a whole.
+install(TARGETS pelora DESTINATION bin)
+install(DIRECTORY ${PELORA_ASSETS}/ DESTINATION share/pelora PATTERN ".*" EXCLUDE PATTERN "*.csv" EXCLUDE)
+install(FILES packaging/pelora.desktop DESTINATION share/applications)
+install(FILES README.md DESTINATION share/doc/pelora)
+install(FILES ${PELORA_ASSETS}/sprites/ui/pelora_face.png DESTINATION share/pixmaps RENAME pelora.png)
+
+# The licences of the typeface and of the instruments ask to travel with them.
+foreach(package fonts-quicksand musescore-general-soundfont-small)
+  install(FILES /usr/share/doc/${package}/copyright DESTINATION share/doc/pelora RENAME ${package}.copyright
+          OPTIONAL)
+endforeach()
