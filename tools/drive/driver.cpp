@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "platform/platform.h"
+#include "services/time_text.h"
 
 namespace pelora {
 namespace {
@@ -16,14 +17,8 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 
 DateTime ParseDateTime(const std::string& text) {
-  using namespace std::chrono;
-  int y = 0, h = 0, m = 0, s = 0;
-  unsigned mo = 0, d = 0;
-  const int fields = std::sscanf(text.c_str(), "%4d-%2u-%2u %2d:%2d:%2d", &y, &mo, &d, &h, &m, &s);
-  const year_month_day date{year(y), month(mo), day(d)};
-  if (fields != 6 || !date.ok())
-    throw std::runtime_error("--now: expected a time like \"2026-03-07 09:05:02\"");
-  return local_days(date) + hours(h) + minutes(m) + seconds(s);
+  if (const std::optional<DateTime> time = ParseTime(text)) return *time;
+  throw std::runtime_error("--now: expected a time like \"2026-03-07 09:05:02\"");
 }
 
 template <class T>
