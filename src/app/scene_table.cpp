@@ -4,6 +4,7 @@
 #include "minigames/activities/cake_factory/cake_factory_scene.h"
 #include "minigames/activities/dish_washing/dish_washing_scene.h"
 #include "minigames/activities/dressing/dressing_scene.h"
+#include "minigames/activities/gardening/gardening_scene.h"
 #include "minigames/score/cupcakes/scenes.h"
 #include "minigames/score/pomplu/pomplu_scene.h"
 #include "minigames/score/sheep/sheep_scene.h"
@@ -41,6 +42,7 @@ std::span<const SceneEntry> SceneTable() {
       {"CupcakesShop", &cupcakes::BuildFront},
       {"Minigame_Cupcakes", &cupcakes::BuildLevel},
       {"Minigame_Sheep", &BuildSheepRunner},
+      {"Minigame_Watering", &BuildGardening},
       {"Minigame_Pomplu", &BuildPompluScene},
       {"Minigame_CakeFactory", &BuildCakeFactory},
       {"Minigame_Dishwashing", &BuildDishWashing},

@@ -1,0 +1,258 @@
+#include <fstream>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/assets/model.h"
+#include "engine/render/camera.h"
+#include "minigames/activities/gardening/gardening_controller.h"
+#include "pet/final_reward_coins_screen.h"
+#include "pet/player_status.h"
+#include "services/time_text.h"
+#include "support/play.h"
+
+namespace pelora {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+class Gardening : public PlayTest {
+ protected:
+  Gardening() {
+    options.adjustPlatform = [this](Platform& platform) { platform.calendar = [this] { return now; }; };
+  }
+
+  void Begin(std::vector<std::string> preferences = {}) {
+    Start("Minigame_Watering", std::move(preferences));
+  }
+
+  static GardenSlot& Slot(int number) { return *The<GardeningController>().slots.at(number - 1); }
+  static std::string RewardTitle() { return FinalRewardCoinsScreen::instance->titleText->text; }
+
+  /// A closed hole has only its sign to be found by.
+  void TapSlot(int number) {
+    game->TapAt(Driver::Flipped(Camera::Main()->WorldToScreenPoint(Slot(number).object.Position())));
+  }
+  /// Over the third hole, which must not feel it.
+  void CloseReward() {
+    game->Step(1.5f);
+    TapSlot(3);
+    game->Step(0.1f);
+    ASSERT_FALSE(FinalRewardCoinsScreen::isShowing);
+  }
+  std::string FileText(std::string_view name) const {
+    std::ifstream file(options.dataDir / name);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+  /// The calendar stands still unless a test moves it.
+  DateTime now = *ParseTime("2026-03-07 09:05:02.250");
+};
+
+TEST_F(Gardening, TheFreeSeedIsPlantedWateredAndHarvestedWhileTheChildWatches) {
+  Begin();
+  EXPECT_EQ(TextOf("Seed1PriceText"), "Plant");
+  EXPECT_TRUE(WaitUntil([&] { return Sees("Hand"); }, 4));
+  Tap("Seed1");
+  EXPECT_EQ(SavedText("SLOT_1_STATE"), "GROWING");
+  EXPECT_EQ(SavedText("SLOT_1_SEED"), "ROSE");
+  EXPECT_EQ(SavedText("SLOT_1_TIME_REMAINING"), "30");
+  EXPECT_EQ(SavedText("SLOT_1_PREVIOUS_TIME_VALUE"), "2026-03-07 09:05:02.250");
+  for (const char* sound :
+       {"SEED_FALL", "DIRT", "WATERING_CAN_APPEARS", "WATERING_CAN_WATER", "WATERING_CAN_DISAPPEARS"})
+    EXPECT_TRUE(WaitUntil([&] { return Heard(sound); }, 2)) << sound;
+  EXPECT_TRUE(Sees("Mound"));
+
+  ASSERT_TRUE(WaitUntil([&] { return Sees("Sprout"); }, 15));
+  EXPECT_EQ(TextOf("TimerText"), "0m 15s");
+  EXPECT_EQ(SavedText("SLOT_1_TIME_REMAINING"), "15");
+  ASSERT_TRUE(WaitUntil([&] { return Sees("RipePlant"); }, 16));
+  EXPECT_EQ(SavedText("SLOT_1_STATE"), "COLLECT");
+  EXPECT_FALSE(Sees("TimerText") || Sees("Sprout"));
+
+  TapSlot(1);
+  EXPECT_EQ(RewardTitle(), "A new plant!\nRose");
+  EXPECT_FALSE(Sees("Seed1"));
+  CloseReward();
+  EXPECT_FALSE(Heard("UI_CANT_PURCHASE_ITEM"));
+  EXPECT_EQ(TextOf("CoinsText"), "10");
+  EXPECT_FALSE(Sees("RipePlant"));
+
+  // The next plant goes through the same stages from the beginning, and is no longer new.
+  Tap("Seed1");
+  EXPECT_EQ(TextOf("TimerText"), "0m 30s");
+  ASSERT_TRUE(WaitUntil([&] { return Sees("Sprout"); }, 16));
+  ASSERT_TRUE(WaitUntil([&] { return Sees("RipePlant"); }, 16));
+  TapSlot(1);
+  EXPECT_EQ(RewardTitle(), "Rose");
+}
+
+TEST_F(Gardening, APlantRipensWhileTheGameIsClosedAndIsPaidForOnce) {
+  Begin({"PLAYER_COINS=30"});
+  Tap("Seed3");
+  EXPECT_EQ(Saved("SEED_3_PURCHASED"), 1);
+
+  now += 80s;
+  Begin();
+  EXPECT_EQ(TextOf("TimerText"), "0m 40s");
+  EXPECT_TRUE(Sees("Sprout"));
+
+  now += 24h;
+  Begin();
+  EXPECT_EQ(SavedText("SLOT_1_STATE"), "COLLECT");
+  ASSERT_TRUE(Sees("RipePlant"));
+  EXPECT_EQ(game->See("RipePlant")->sprite, "gardening/tulip_ripe");
+  game->Down(game->See("RipePlant")->rect.Center());
+
+  Begin();
+  EXPECT_FALSE(Sees("RipePlant"));
+  TapSlot(1);
+  EXPECT_EQ(Saved("PLAYER_COINS"), 55);
+}
+
+TEST_F(Gardening, AHarvestInTheMomentOfRipeningLeavesTheHoleEmpty) {
+  Begin({"SLOT_1_STATE=GROWING", "SLOT_1_SEED=ROSE"});
+  ASSERT_TRUE(WaitUntil([&] { return Slot(1).slotState == SlotState::COLLECT; }, 31));
+  TapSlot(1);
+  CloseReward();
+  EXPECT_EQ(SavedText("SLOT_1_STATE"), "EMPTY");
+  EXPECT_EQ(Saved("PLAYER_COINS"), 10);
+  EXPECT_FALSE(Sees("RipePlant") || Slot(1).collectParticleSystem->IsEmitting());
+  EXPECT_EQ(Slot(1).holeSprite->WorldScale(), Slot(1).object.WorldScale());
+}
+
+TEST_F(Gardening, TimeInTheBackgroundCounts) {
+  Begin();
+  Tap("Seed1");
+  game->SetInBackground(true);
+  now += 1h;
+  game->SetInBackground(false);
+  game->Step(0.6f);
+  EXPECT_TRUE(Sees("RipePlant"));
+  EXPECT_FALSE(Slot(1).seedAnimator->object.IsActive());
+  EXPECT_EQ(SavedText("SLOT_1_STATE"), "COLLECT");
+}
+
+TEST_F(Gardening, ATurnedBackCalendarAndDamagedTextsNeverCostMoreThanTheFullTime) {
+  constexpr const char* kMinuteAgo = "2026-03-07 09:04:02.250";
+  const struct {
+    const char *remaining, *date, *timer;
+    bool badDate = false;
+  } cases[] = {
+      {"185.2", kMinuteAgo, "2m 05s"},
+      {"100", "2026-03-07 09:06:02.250", "2m 40s"},
+      {"100", "2031-01-01 00:00:00.000", "10m 00s"},
+      {"100", "", "1m 40s"},
+      {"100", "yesterday", "1m 40s", true},
+      {"100", "2026-02-30 25:00:00.000", "1m 40s", true},
+      {"", kMinuteAgo, "10m 00s"},
+      {"12,5", kMinuteAgo, "9m 00s"},
+      {"nan", kMinuteAgo, "9m 00s"},
+      {"-inf", kMinuteAgo, "9m 00s"},
+      {"1e300", kMinuteAgo, "10m 00s"},
+  };
+  Begin();
+  for (const auto& [remaining, date, timer, badDate] : cases) {
+    SCOPED_TRACE(fmt::format("{} at {}", remaining, date));
+    SaveManager::SetData(STRING_Data::SLOT_1_STATE, "GROWING");
+    SaveManager::SetData(STRING_Data::SLOT_1_SEED, "TURNIP");
+    SaveManager::SetData(STRING_Data::SLOT_1_TIME_REMAINING, remaining);
+    SaveManager::SetData(STRING_Data::SLOT_1_PREVIOUS_TIME_VALUE, date);
+    game->Frame();
+    Begin();
+    EXPECT_EQ(TextOf("TimerText"), timer);
+    EXPECT_EQ(TakeError("Error parsing dateTime in SetSlotState"), badDate);
+  }
+  Quit();
+  EXPECT_THAT(FileText("crash.log"), HasSubstr("Error parsing dateTime"));
+}
+
+TEST_F(Gardening, AnUnknownSeedIsLoggedAndLeavesItsHoleEmpty) {
+  for (const char* state : {"SLOT_1_STATE=GROWING", "SLOT_1_STATE=COLLECT"}) {
+    Begin({state, "SLOT_1_SEED=CACTUS"});
+    EXPECT_TRUE(Logged("CACTUS not found in dSeeds dictionary"));
+    TapSlot(1);
+    Tap("Seed1");
+    EXPECT_EQ(SavedText("SLOT_1_SEED"), "ROSE");
+    EXPECT_EQ(Saved("PLAYER_COINS"), 0);
+  }
+}
+
+TEST_F(Gardening, HolesAndSeedsAreBoughtOnlyWithEnoughCoinsAndRoom) {
+  Begin({"PLAYER_COINS=200", "ANALYTICS_ALLOWED=1"});
+  TapSlot(4);
+  EXPECT_TRUE(Heard("UI_CANT_PURCHASE_ITEM"));
+  EXPECT_EQ(Saved("SLOT_4_PURCHASED"), 0);
+  TapSlot(3);
+  EXPECT_EQ(TextOf("MessageText"), "A new spot to plant!");
+  EXPECT_EQ(Saved("PLAYER_COINS"), 50);
+  EXPECT_TRUE(WaitUntil([&] { return !Sees("MessageText"); }, 2.1f));
+
+  Begin();
+  Tap("Seed2");
+  Tap("Seed1");
+  EXPECT_EQ(SavedText("SLOT_1_SEED"), "DAISY");
+  EXPECT_EQ(SavedText("SLOT_3_SEED"), "ROSE");
+  for (const char* seed : {"Seed2", "Seed4"}) Tap(seed);
+  game->Step(0.5f);
+  EXPECT_EQ(TextOf("MessageText"), "No room left to plant");
+  EXPECT_FALSE(Sees("CloseAd"));
+  EXPECT_EQ(Saved("PLAYER_COINS"), 30);
+  Quit();
+  EXPECT_THAT(FileText("analytics.jsonl"),
+              testing::AllOf(HasSubstr("GARDEN_SLOT 2"), HasSubstr("GARDEN_SEED DAISY")));
+}
+
+TEST_F(Gardening, TheVideoSeedIsPlantedOnlyAfterItsVideo) {
+  Begin();
+  EXPECT_EQ(TextOf("Seed4PriceText"), "AD <sprite=1>");
+  game->Step(2);
+  Tap("Seed4");
+  game->Step(6);
+  EXPECT_EQ(SavedText("SLOT_1_STATE"), "");
+  Tap("CloseAd");
+  EXPECT_TRUE(WaitUntil([&] { return SavedText("SLOT_1_SEED") == "BLUE_FLOWER"; }, 1));
+  EXPECT_EQ(Saved("SEED_4_PURCHASED"), 0);
+}
+
+TEST_F(Gardening, DraggingTheCarouselBuysNothingAndReachesTheDearestSeed) {
+  Begin({"PLAYER_COINS=250"});
+  const Vec2 grip = game->See("Seed4")->rect.Center();
+  for (int i = 0; i < 2; ++i) game->Drag(grip, {20, grip.y}, 0.4f);
+  game->Step(1);
+  EXPECT_EQ(TextOf("Seed9PriceText"), "250<sprite=0>");
+  Tap("Seed9");
+  EXPECT_EQ(TextOf("TimerText"), "180m 00s");
+  for (const ScriptableSeed::Seed& seed : ScriptableSeed::Load().seeds)
+    EXPECT_GT(seed.rewardCoins, seed.price) << NameOf(seed.seedID);
+}
+
+TEST_F(Gardening, TheVisitsExperienceIsGrantedBackInTheGarden) {
+  Begin({"PLAYER_COINS=50", "SLOT_1_STATE=COLLECT", "SLOT_1_SEED=CARROT"});
+  const int before = PlayerStatus::GetTotalExperienceValue();
+  TapSlot(2);
+  Tap("Seed1");
+  TapSlot(1);
+  CloseReward();
+  // The reward screen came up while the new hole was still opening.
+  EXPECT_EQ(Slot(2).holeSprite->localScale, Vec3(1));
+  EXPECT_EQ(PlayerStatus::GetTotalExperienceValue(), before);
+  Tap("BackToGarden");
+  ASSERT_TRUE(WaitForScene("Garden"));
+  game->Step(2);
+  EXPECT_EQ(PlayerStatus::GetTotalExperienceValue(), before + 3);
+}
+
+TEST_F(Gardening, TheFenceAndWallAreTheChildsOwnWhateverIsSaved) {
+  Begin({"GARDEN_FENCE=2", "GARDEN_WALL=99"});
+  const auto& controller = The<GardeningController>();
+  EXPECT_EQ(controller.fenceMeshRenderer->mesh, LoadMesh("rooms/garden_furniture#Fence3"));
+  EXPECT_EQ(controller.fenceMeshRenderer->materials.at(0)->texture,
+            LoadSprite("rooms/garden_patterns/fence_pencils")->texture);
+  EXPECT_EQ(controller.wallMeshRenderer->materials.at(0)->texture,
+            LoadSprite("rooms/garden_patterns/wall_gingerbread")->texture);
+}
+
+}  // namespace
+}  // namespace pelora
