@@ -41,7 +41,7 @@ class AdsManager : public Manager<AdsManager> {
   void EnableAds(bool enabled = true) { adsEnabled = enabled; }
 
  private:
-  static constexpr int kScenesLoadedLimit = 5, kBannerLoadsWhenFailedLimit = 5;
+  static constexpr int scenesLoadedLimit = 5, bannerLoadsWhenFailedLimit = 5;
 
   Routine WaitForSavedData();
   Routine WaitForRemoteConfig();

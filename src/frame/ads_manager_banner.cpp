@@ -79,8 +79,8 @@ void AdsManager::CheckBannerReload() {
   if (!adsEnabled || isBannerLoaded) return;
   if (isBannerFailed) return CheckFailedBanner();
   LogManager::Log(fmt::format("Trying to load banner after {}/{} scene loads. [onBannerNotLoaded]",
-                              ++counterChangeScenes, kScenesLoadedLimit));
-  if (counterChangeScenes < kScenesLoadedLimit) return;
+                              ++counterChangeScenes, scenesLoadedLimit));
+  if (counterChangeScenes < scenesLoadedLimit) return;
   counterChangeScenes = 0;
   AnalyticsManager::SendCustomEvent(AnalyticsEventTypes::INI_MANAGER, "AdsSDK:TryingLoadBanner2");
   mediation->Load(AdFormat::Banner);
@@ -97,10 +97,10 @@ void AdsManager::CheckFailedBanner() {
     if (waited < numberOfLoadingsScenesToReloadBannerLoading) return;
   } else {
     LogManager::Log(
-        fmt::format("Loading banner {}/{} tries. [onBannerFailed]", ++tries, kBannerLoadsWhenFailedLimit));
+        fmt::format("Loading banner {}/{} tries. [onBannerFailed]", ++tries, bannerLoadsWhenFailedLimit));
     AnalyticsManager::SendCustomEvent(AnalyticsEventTypes::INI_MANAGER, "AdsSDK:TryingLoadBanner1");
     mediation->Load(AdFormat::Banner);
-    if (tries < kBannerLoadsWhenFailedLimit) return;
+    if (tries < bannerLoadsWhenFailedLimit) return;
   }
   waited = tries = 0;
   bannerReloadState = !bannerReloadState;

@@ -9,6 +9,9 @@ class AgeConsentManager : public Manager<AgeConsentManager> {
  public:
   bool iskid = false;
 
+  /// It only keeps a record, and has nothing to initialise that anyone could wait for.
+  static bool IsInitialized() { return false; }
+
  protected:
   void SetUp() override {
     iskid = SaveManager::GetData(BOOL_Data::PLAYER_IS_KID);

@@ -9,7 +9,7 @@
 namespace pelora {
 namespace {
 
-constexpr float kStopSeconds = 0.5f, kPooledFadeSeconds = 0.1f;
+constexpr float kStopSeconds = 0.5f;
 
 constexpr std::pair<std::string_view, std::string_view> kSoundSets[] = {
     {"Splash", "SplashSoundsScriptable"},
@@ -86,14 +86,20 @@ void AudioManager::LateUpdate() {
 }
 
 void AudioManager::LoadSounds(std::string_view sceneName) {
-  // Whoever would have ended a loop goes with the old scene.
-  for (const auto& [id, pooled] : specificAudioSources) {
-    if (pooled.audioSource->loop) FadeOutSound(id);
-  }
-  sounds = {};
-  LoadInto(peloraSounds, "PeloraSoundsScriptable");
+  CleanSounds();
+  LoadPeloraSounds();
   if (const auto set = GetSoundsScriptableObjectBySceneName(sceneName); !set.empty()) LoadInto(sounds, set);
 }
+
+void AudioManager::CleanSounds() {
+  // Whoever would have ended a loop goes with the old scene.
+  for (auto& [id, pooled] : specificAudioSources) {
+    if (pooled.audioSource.loop) pooled.FadeOut();
+  }
+  sounds = {};
+}
+
+void AudioManager::LoadPeloraSounds() { LoadInto(peloraSounds, "PeloraSoundsScriptable"); }
 
 AudioManager* AudioManager::Initialized() {
   if (IsInitialized()) return GetInstance();
@@ -107,13 +113,21 @@ AudioSource& AudioManager::SourceOf(SoundID id) const {
 }
 
 void AudioManager::PlaySound(SoundID id, bool canPlayWithExternalPanel) {
-  if (!Initialized() || !soundEnabled || (!canPlayWithExternalPanel && petHooks->OverlayIsShowing())) return;
-  instance->SourceOf(id).PlayOneShot(instance->sounds.Find(id), NameOf(id));
+  if (Initialized()) instance->CustomPlaySound(id, canPlayWithExternalPanel);
+}
+
+void AudioManager::CustomPlaySound(SoundID id, bool canPlayWithExternalPanel) const {
+  if (!soundEnabled || (!canPlayWithExternalPanel && petHooks->OverlayIsShowing())) return;
+  SourceOf(id).PlayOneShot(sounds.Find(id), NameOf(id));
 }
 
 void AudioManager::PlayPeloraSound(SoundID id) {
-  if (!Initialized() || !soundEnabled || petHooks->OverlayIsShowing()) return;
-  instance->animationsAudioSource->PlayOneShot(instance->peloraSounds.Find(id), NameOf(id));
+  if (Initialized()) instance->CustomPeloraPlaySound(id);
+}
+
+void AudioManager::CustomPeloraPlaySound(SoundID id) const {
+  if (!soundEnabled || petHooks->OverlayIsShowing()) return;
+  animationsAudioSource->PlayOneShot(peloraSounds.Find(id), NameOf(id));
 }
 
 bool AudioManager::IsPlayingSound(SoundID id) const {
@@ -123,10 +137,10 @@ bool AudioManager::IsPlayingSound(SoundID id) const {
 
 void AudioManager::StopSounds() {
   if (!instance) return LogManager::Log("Error: AudioManager instance is null", LogType::ERROR);
-  if (Initialized() && soundEnabled) instance->StartRoutine(instance->FadeSoundsOut());
+  if (Initialized() && soundEnabled) instance->StartRoutine(instance->CustomFadeOut());
 }
 
-Routine AudioManager::FadeSoundsOut() {
+Routine AudioManager::CustomFadeOut() {
   const float soundVolume = soundAudioSource->volume, voiceVolume = animationsAudioSource->volume;
   co_await CustomTween::Play(kStopSeconds, 1, 0, [&](float share) {
     soundAudioSource->volume = soundVolume * share;
@@ -138,48 +152,22 @@ Routine AudioManager::FadeSoundsOut() {
   animationsAudioSource->volume = maxPlayerAnimationsVolume;
 }
 
-void AudioManager::PlaySoundFadeIn(SoundID id, bool loop, bool /*fadeIn*/, float /*fadeInTime*/) {
-  AudioManager* audio = InOffice(LogType::DEBUG);
-  if (!audio || !soundEnabled || audio->specificAudioSources.contains(id) || !audio->sounds.Find(id)) return;
-  const auto idle =
-      std::ranges::find_if(audio->specificSounds, [](auto& source) { return !source->IsPlaying(); });
-  if (idle == audio->specificSounds.end()) return;
-
-  const Ref<AudioSource> source = *idle;
-  source->clip = audio->sounds.Find(id);
-  source->loop = loop;
-  source->Play(NameOf(id));
-  EngineLog::Info("FADEIN");
-  Routine rise = CustomTween::Play(kPooledFadeSeconds, 0, audio->maxVolumen,
-                                   [source](float volume) { source->volume = volume; });
-  audio->specificAudioSources[id] = {source, audio->StartRoutine(std::move(rise))};
-}
-
-void AudioManager::FadeOutSound(SoundID id, float /*timeToFadeOut*/) {
-  if (!InOffice(LogType::DEBUG) || !instance->specificAudioSources.contains(id)) return;
-  SoundsData& pooled = instance->specificAudioSources[id];
-  if (pooled.fadeOut.IsRunning()) return;
-  pooled.fadeIn.Stop();
-  pooled.fadeOut = instance->StartRoutine(instance->FadePooledSoundOut(id, pooled.audioSource));
-}
-
-Routine AudioManager::FadePooledSoundOut(SoundID id, Ref<AudioSource> source) {
-  co_await CustomTween::Play(kPooledFadeSeconds, source->volume, 0,
-                             [&](float volume) { source->volume = volume; });
-  source->Stop();
-  specificAudioSources.erase(id);
-}
-
 void AudioManager::StopAllSounds() {
-  if (!InOffice()) return;
-  instance->musicHeld = instance->musicAudioSource->IsPlaying();
-  instance->ForEachSoundSource([](AudioSource& source) { source.Pause(); });
+  if (InOffice()) instance->StopAllSoundsNonStatic();
+}
+
+void AudioManager::StopAllSoundsNonStatic() {
+  musicHeld = musicAudioSource->IsPlaying();
+  ForEachSoundSource([](AudioSource& source) { source.Pause(); });
 }
 
 void AudioManager::ResumeAllSounds() {
-  if (!InOffice()) return;
-  instance->musicHeld = false;
-  instance->ForEachSoundSource([](AudioSource& source) { source.UnPause(); });
+  if (InOffice()) instance->ResumeAllSoundsNonStatic();
+}
+
+void AudioManager::ResumeAllSoundsNonStatic() {
+  musicHeld = false;
+  ForEachSoundSource([](AudioSource& source) { source.UnPause(); });
   EngineLog::Info("volume: {}", Audio::MasterVolume());
 }
 

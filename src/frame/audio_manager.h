@@ -58,8 +58,15 @@ class AudioManager : public Manager<AudioManager> {
  private:
   /// A pooled sound, from the start of its fade-in to the end of its fade-out.
   struct SoundsData {
-    Ref<AudioSource> audioSource;
+    AudioManager& audioManager;
+    AudioSource& audioSource;
+    SoundID soundID;
     RoutineHandle fadeIn, fadeOut;
+
+    void FadeIn();
+    void FadeOut();
+    Routine Ramp(float from, float to) const;
+    Routine RampDownAndStop() const;
   };
 
   /// The instance, or none after a warning.
@@ -68,9 +75,17 @@ class AudioManager : public Manager<AudioManager> {
   AudioSource& SourceOf(SoundID id) const;
   /// All but the music's.
   void ForEachSoundSource(auto visit) const;
-  Routine FadeSoundsOut();
-  Routine FadePooledSoundOut(SoundID id, Ref<AudioSource> source);
+  void CustomPlaySound(SoundID id, bool canPlayWithExternalPanel) const;
+  void CustomPeloraPlaySound(SoundID id) const;
+  Routine CustomFadeOut();
+  void CleanSounds();
+  void LoadPeloraSounds();
+  void StopAllSoundsNonStatic();
+  void ResumeAllSoundsNonStatic();
 
+  void StopSpecificAudioSource(SoundID id);
+
+  void CustomPlayMusic(MusicID id);
   Routine RampMusic(float from, float to);
   Routine FadeMusicIn(MusicID id);
   Routine FadeMusicOut(float from);

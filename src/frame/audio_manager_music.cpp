@@ -9,9 +9,12 @@ constexpr int kFadeIntervals = 100;
 }  // namespace
 
 void AudioManager::PlayMusic(MusicID id) {
-  AudioManager* audio = Initialized();
-  if (!audio || !musicEnabled || !audio->music.Find(id)) return;
-  audio->StartRoutine(audio->musicAudioSource->IsPlaying() ? audio->ChangeMusic(id) : audio->FadeMusicIn(id));
+  if (Initialized()) instance->CustomPlayMusic(id);
+}
+
+void AudioManager::CustomPlayMusic(MusicID id) {
+  if (!musicEnabled || !music.Find(id)) return;
+  StartRoutine(musicAudioSource->IsPlaying() ? ChangeMusic(id) : FadeMusicIn(id));
 }
 
 void AudioManager::StopMusic() {

@@ -61,11 +61,18 @@ void SaveManager::SetUp() {
 }
 
 void SaveManager::LoadData() {
-  integersData.Load();
-  booleansData.Load();
-  stringsData.Load();
-  floatData.Load();
+  LoadIntegers();
+  LoadBooleans();
+  LoadStrings();
+  LoadFloats();
+}
 
+void SaveManager::LoadIntegers() { integersData.Load(); }
+void SaveManager::LoadStrings() { stringsData.Load(); }
+void SaveManager::LoadFloats() { floatData.Load(); }
+
+void SaveManager::LoadBooleans() {
+  booleansData.Load();
   for (const auto& [first, count] : kStarterItems) {
     for (int item = 0; item < count; ++item) booleansData.SetInMemory(first + item, true);
   }
@@ -75,12 +82,15 @@ void SaveManager::LoadData() {
 }
 
 void SaveManager::SaveIntegers() const { integersData.Save(); }
+void SaveManager::SaveBooleans() const { booleansData.Save(); }
+void SaveManager::SaveStrings() const { stringsData.Save(); }
+void SaveManager::SaveFloats() const { floatData.Save(); }
 
 void SaveManager::CustomSaveData() const {
-  integersData.Save();
-  booleansData.Save();
-  stringsData.Save();
-  floatData.Save();
+  SaveIntegers();
+  SaveBooleans();
+  SaveStrings();
+  SaveFloats();
 }
 
 void SaveManager::SaveData() {

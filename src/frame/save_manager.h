@@ -80,7 +80,15 @@ class SaveManager : public Manager<SaveManager> {
     std::vector<Value> values = std::vector<Value>(size_t(Key::MAX));
   };
 
+  void LoadIntegers();
+  /// Also grants the starter items, in memory only.
+  void LoadBooleans();
+  void LoadStrings();
+  void LoadFloats();
   void SaveIntegers() const;
+  void SaveBooleans() const;
+  void SaveStrings() const;
+  void SaveFloats() const;
   void ChangeCoins(int64_t change, const CoinListener& listener);
 
   Table<INT_Data, int> integersData;

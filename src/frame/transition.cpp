@@ -4,25 +4,29 @@ namespace pelora {
 
 void AnimatedTransition::Play() {
   selfTransform->SetActive(true);
-  Watch(states.enter, true);
+  Watch(states.enter, CheckPlayAnimation());
 }
 
 void AnimatedTransition::Hide() {
   // Two runs can share one transition, and the other may have uncovered the screen already.
-  if (selfTransform->IsActive()) Watch(states.leave, false);
+  if (selfTransform->IsActive()) Watch(states.leave, CheckHideAnimation());
 }
 
-void AnimatedTransition::Watch(const char* state, bool staysActive) {
+void AnimatedTransition::Watch(const char* state, Routine newCheck) {
   animationFinished = false;
   if (!anim->IsIn(state)) anim->Play(state);
   check.Stop();
-  check = host.StartRoutine(CheckAnimation(staysActive));
+  check = host.StartRoutine(std::move(newCheck));
 }
 
-Routine AnimatedTransition::CheckAnimation(bool staysActive) {
+Routine AnimatedTransition::CheckPlayAnimation() {
   co_await Until([this] { return anim->NormalizedTime() >= 0.99f; });
   animationFinished = true;
-  selfTransform->SetActive(staysActive);
+}
+
+Routine AnimatedTransition::CheckHideAnimation() {
+  co_await CheckPlayAnimation();
+  selfTransform->SetActive(false);
 }
 
 void MinigamesTransition::Play() {

@@ -46,8 +46,9 @@ class AnimatedTransition : public Transition {
   void Hide() override;
 
  private:
-  void Watch(const char* state, bool staysActive);
-  Routine CheckAnimation(bool staysActive);
+  void Watch(const char* state, Routine newCheck);
+  Routine CheckPlayAnimation();
+  Routine CheckHideAnimation();
 
   States states;
   RoutineHandle check;

@@ -25,8 +25,8 @@ bool ScreenExists() {
 void FinalRewardCoinsScreen::SetUp() {
   // Local places, because those on the screen change with the window.
   titlePosition = titleText->object.localPosition;
-  starPosition = starImageForAnim.at(0)->object.localPosition;
-  starScale = starImageForAnim.at(0)->object.localScale;
+  initPos = starImageForAnim.at(0)->object.localPosition;
+  initRot = starImageForAnim.at(0)->object.localScale;
   initialColor = titleText->color;
   ShowCoins(SaveManager::CurrentCoins(), *starsAmountText);
   Translator::GetTraduction(tapToContinue, TraductionID::CONTINUE);
@@ -98,8 +98,13 @@ Routine FinalRewardCoinsScreen::CollectCoins() {
   co_await Seconds(1);
   SetReadyToClose(true);
   FlyStars();
-  co_await Seconds(0.6f);
-  CoinsAddSpendProccess(prevCoins, currentCoins, starsAmountText, 1.75f);
+  co_await CoinsAddSpendProccessCoroutine(prevCoins, currentCoins, starsAmountText);
+}
+
+Routine FinalRewardCoinsScreen::CoinsAddSpendProccessCoroutine(int prevCoins, int currentCoins,
+                                                               Ref<Text> label) {
+  co_await Seconds(0.6f);  // Until the first star has arrived.
+  CoinsAddSpendProccess(prevCoins, currentCoins, label, 1.75f);
   AudioManager::PlaySound(SoundID::UI_REWARD_PANEL_STARS, true);
 }
 
@@ -129,7 +134,7 @@ void FinalRewardCoinsScreen::FlyStars() {
 
 void FinalRewardCoinsScreen::ResetStarAnim(Image& star) {
   star.color = initialColor.WithAlpha(0);
-  star.object.At(starPosition).Turned(-18).Hidden().localScale = starScale;
+  star.object.At(initPos).Turned(-18).Hidden().localScale = initRot;
 }
 
 void FinalRewardCoinsScreen::Tap() {
@@ -142,13 +147,13 @@ void FinalRewardCoinsScreen::Tap() {
   AudioManager::StopMusic();
   const std::string scene = std::exchange(sceneToLoadBeforeClose, {});
   if (SceneManager::LoadScene(scene, TransitionType::BETWEEN_ROOMS, onFinishLoadingSceneAfterClose)) {
-    StartRoutine(CloseAfterDelay());
+    StartRoutine(CallCloseWithDelay());
   } else {
     CloseRewardScreen();
   }
 }
 
-Routine FinalRewardCoinsScreen::CloseAfterDelay() {
+Routine FinalRewardCoinsScreen::CallCloseWithDelay() {
   co_await Seconds(0.5f);
   CloseRewardScreen();
 }

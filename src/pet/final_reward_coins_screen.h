@@ -61,10 +61,11 @@ class FinalRewardCoinsScreen : public Overlay<FinalRewardCoinsScreen> {
   void Show();
   void RewardProccess();
   Routine CollectCoins();
+  Routine CoinsAddSpendProccessCoroutine(int prevCoins, int currentCoins, Ref<Text> label);
   void SetReadyToClose(bool ready);
   void FlyStars();
   void ResetStarAnim(Image& star);
-  Routine CloseAfterDelay();
+  Routine CallCloseWithDelay();
   void CloseRewardScreen();
   void ResetStuff();
   void StopCounting(const Text& label);
@@ -73,7 +74,9 @@ class FinalRewardCoinsScreen : public Overlay<FinalRewardCoinsScreen> {
   std::string sceneToLoadBeforeClose;
   bool canTapToContinue = false;
   Color initialColor;
-  Vec3 titlePosition{0}, starPosition{0}, starScale{1};
+  Vec3 titlePosition{0};
+  /// The place and the scale from which every flying star starts.
+  Vec3 initPos{0}, initRot{1};
   RoutineHandle collecting;
   std::vector<std::pair<Ref<Text>, RoutineHandle>> counts;
 };

@@ -1,6 +1,5 @@
 #include "pet/hud.h"
 
-#include "frame/ads_manager.h"
 #include "pet/layout_fitters.h"
 #include "widgets/widgets.h"
 
@@ -11,10 +10,7 @@ template <class Fitter>
 Object& AddRow(Object& safeArea, bool hasTopBanner) {
   Object& row = safeArea.AddChild("TopBar");
   row.layout = {Anchor::kTopLeft, Anchor::kTopRight, Anchor::kTop, {0, kTopRowHeight}};
-  auto& fitter = row.Add<Fitter>();
-  fitter.hasTopBanner = hasTopBanner;
-  // Placed now as well, so that it does not jump on its second frame; before the ads client exists it cannot.
-  if (AdsManager::instance) fitter.SetAnchors();
+  row.Add<Fitter>().hasTopBanner = hasTopBanner;
   return row;
 }
 
@@ -53,6 +49,8 @@ Object& AddExperienceBar(Object& row, float leftMargin) {
   const ProgressBar bar = AddProgressBar(row, "ExperienceBar", Palette::kLilac, {kTrack, 100});
   bar.object.Anchored(Anchor::kLeft, {leftMargin + kBadge * 0.7f + kTrack / 2, 0});
   const Vec2 badge(-kBadge * 0.2f, 0);
+  // The fill starts at the badge's rim, so that the very first point shows.
+  bar.fill.object.Stretched({badge.x + kBadge * 0.44f, 20}, {19, 20});
 
   Object& circle = AddDecoration(bar.object, "PinkCircle", "ui/round/pink", Vec2(kBadge)).object;
   Text& level = AddTitle(circle.Anchored(Anchor::kLeft, badge), "LevelText", "0", 84, {108, 108});

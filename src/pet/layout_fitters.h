@@ -14,6 +14,8 @@ class Topbar : public Component {
 
  protected:
   virtual float Offset() const;
+  /// Placed at once as well, so that it does not jump on its second frame.
+  void Awake() override { SetAnchors(); }
   void Start() override { StartRoutine(PlaceAndListen()); }
 
  private:

@@ -78,12 +78,16 @@ void LevelUpScreen::Tap() {
 }
 
 void LevelUpScreen::CloseScreen() {
-  StopAllRoutines();
   if (std::exchange(hasSetListener, false)) AdsManager::RemoveBannerLoadListener(*this);
   SaveManager::comeFromTutorial = false;
   levelUpScreenAnimator->SetTrigger("Close");
-  SetShown(false);
+  ResetProcess();
   AdsManager::ShowBanner();
+}
+
+void LevelUpScreen::ResetProcess() {
+  StopAllRoutines();
+  SetShown(false);
 }
 
 void LevelUpScreen::HideBanner() {

@@ -32,6 +32,7 @@ class LevelUpScreen : public Overlay<LevelUpScreen> {
  private:
   void Open();
   void SetShown(bool shown);
+  void ResetProcess();
   Routine MoveNumberProcess(int level);
   Routine FillCircle();
   Routine WaitToCanTapToContinue(int level);

@@ -118,6 +118,19 @@ TEST_F(AudioManagerTest, TheNextScenesMusicSurvivesTheLastOnesFade) {
   EXPECT_FLOAT_EQ(Source("Music").volume, 0.3f);
 }
 
+TEST_F(AudioManagerTest, HeldSoundsGoOnWhereTheyWereWhileTheMusicOnlyFallsSilent) {
+  Enter();
+  AudioManager::PlayMusic(MusicID::ENTRANCE);
+  AudioManager::PlaySound(SoundID::UI_LEVEL_UP);
+  AudioManager::StopAllSounds();
+  game->Step(10);
+  EXPECT_TRUE(Source("Music").mute && Audio().IsPlayingMusic(MusicID::ENTRANCE));
+  AudioManager::ResumeAllSounds();
+  game->Frame();
+  EXPECT_FALSE(Source("Music").mute);
+  EXPECT_TRUE(Audio().IsPlayingSound(SoundID::UI_LEVEL_UP));
+}
+
 TEST_F(AudioManagerTest, ALutkoSoundOnABusySourceIsDroppedCutsInOrWaits) {
   struct Case {
     bool force, consecutive, playsAtOnce, playsLater;

@@ -34,6 +34,17 @@ TEST_F(ServicesTest, ActivitiesAreTimedAcrossTheBackgroundAndOnlyWithConsent) {
                                                    HasSubstr(R"("BED","TimeActivity":3.0)")));
 }
 
+TEST_F(ServicesTest, OneEmptyTextDropsTheWholeEventAndNumbersStayNumbers) {
+  Enter();
+  AnalyticsManager::SendLevelEndAnalytics("3", 1, "");
+  AnalyticsManager::SendLevelEndAnalytics("4", 0, "late");
+  EXPECT_THAT(Events("level_end"), ElementsAre(R"({"level_name":"4","success":0,"mission_results":"late"})"));
+  for (const auto& [number, text] :
+       {std::pair{3.14159, "3.14"}, {100.0, "100"}, {-0.5, "-.5"}, {0.001, ""}}) {
+    EXPECT_EQ(ParameterWrapper("n", number).GetValue(), text);
+  }
+}
+
 TEST_F(ServicesTest, WithDefaultSettingsNothingLeavesTheMachine) {
   struct NoWeb : Web {
     WebCallPtr Send(WebRequest request) override { throw std::runtime_error("sent to " + request.url); }

@@ -1,7 +1,9 @@
 #include "engine/assets/assets.h"
 #include "engine/tween/tween.h"
 #include "frame/pet_hooks.h"
+#include "frame/privacy_policy.h"
 #include "frame/save_manager.h"
+#include "frame/scene_manager.h"
 #include "frame_fixture.h"
 
 namespace pelora {
@@ -91,6 +93,22 @@ TEST_F(StartUpTest, ASecondCoreLeavesTheFirstInOffice) {
   EXPECT_FALSE(TakeError("Translator duplicated"));
   EXPECT_TRUE(TakeError("Error: SaveManager duplicated"));
   TakeError(" duplicated");
+}
+
+TEST_F(StartUpTest, AcceptingTheTermsLeadsOnOnceToWhereThePlayerLeftOff) {
+  for (const auto& [completed, scene] : {std::pair{0, "EntranceTutorial"}, {1, "Entrance"}}) {
+    Enter("Garden", {fmt::format("TUTORIAL_COMPLETED={}", completed)});
+    Scenes::Register("Condiciones", [](Object& terms) { terms.AddChild("Accept").Add<PrivacyPolicy>(); });
+    Hop("Condiciones");
+    int loads = 0;
+    SceneManager::instance->OnStartLoadingScene.Add(owner, [&] { ++loads; });
+    auto& accept = The<PrivacyPolicy>();
+    accept.PressAccept();
+    accept.PressAccept();
+    EXPECT_TRUE(WaitForScene(scene));
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(Saved("PrivacyPolicy"), 1);
+  }
 }
 
 }  // namespace

@@ -58,6 +58,10 @@ class PracticeRoomTest : public PlayTest {
                               "Minigame_CakeFactory", "Minigame_Watering"}) {
       Scenes::Register(scene, &PracticeRoom::Build);
     }
+    if (adjustCore) {
+      ASSERT_TRUE(WaitUntil([] { return bool(PlayerStatus::instance); }));
+      adjustCore();
+    }
     ASSERT_TRUE(WaitForScene("Entrance", 20));
     game->Step(0.5f);
   }
@@ -74,6 +78,9 @@ class PracticeRoomTest : public PlayTest {
     Tap("CloseAd");
     game->Step(0.3f);
   }
+
+  /// Runs once the managers are in office, before the first room is asked for.
+  Action adjustCore;
 };
 
 }  // namespace pelora
