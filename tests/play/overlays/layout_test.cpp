@@ -1,3 +1,4 @@
+#include "engine/application.h"
 #include "frame/ads_manager.h"
 #include "pet/animation_helper.h"
 #include "pet/layout_fitters.h"
@@ -61,6 +62,16 @@ TEST_F(Fitting, ALateBannerPushesTheTopBarDownButWaitsForTheLevelUpScreen) {
   game->Step(0.2f);
   EXPECT_TRUE(Sees("Banner"));
   EXPECT_EQ(TopBarHeight(), -200);
+}
+
+TEST_F(Fitting, ThePhotoBarFollowsTheDensityButNeverLiesUnderTheBanner) {
+  EXPECT_FLOAT_EQ(CameraScreenTopbar::OffsetFor(150, 480), 200);
+  EXPECT_FLOAT_EQ(CameraScreenTopbar::OffsetFor(150, 288), 150);
+  Enter();
+  ASSERT_LT(Screen::Dpi(), 288);
+  const Object& row = AddCameraTopRow(Room().object);
+  game->Step(0.1f);
+  EXPECT_EQ(row.localPosition.y, -AdsManager::GetBannerHeight());
 }
 
 TEST_F(Fitting, TheDiagnosticRectanglesFollowALateBannerAndOutliveTheScene) {
