@@ -5,6 +5,7 @@
 #include "minigames/activities/dish_washing/dish_washing_scene.h"
 #include "minigames/activities/dressing/dressing_scene.h"
 #include "minigames/activities/gardening/gardening_scene.h"
+#include "minigames/activities/nail_salon/nail_salon_scene.h"
 #include "minigames/score/cupcakes/scenes.h"
 #include "minigames/score/pomplu/pomplu_scene.h"
 #include "minigames/score/sheep/sheep_scene.h"
@@ -47,6 +48,7 @@ std::span<const SceneEntry> SceneTable() {
       {"Minigame_CakeFactory", &BuildCakeFactory},
       {"Minigame_Dishwashing", &BuildDishWashing},
       {"Minigame_Dressing", &BuildDressing},
+      {"NailSalon", &BuildNailSalon},
   };
   // clang-format on
   return table;
