@@ -94,10 +94,10 @@ Step& AddSelectionStep(const Salon& salon) {
   step.backButton->Calls(salon.controller, &NailSaloonController::BackToEntrance);
   step.canvas->SetActive(true);
 
-  Object& tray = AddShelf(*step.downBar, "Choices", {830, 296}).At(0, 20);
+  Object& shelf = AddShelf(*step.downBar, "Choices", {830, 296}).At(0, 20);
   const auto addChoice = [&](std::string name, Hue hue, std::string icon, float x,
                              void (Step_Selection::*change)(), std::string sound) {
-    Button& button = AddRoundButton(tray, std::move(name), hue, "nails/tools/" + icon, kMainButtonSize);
+    Button& button = AddRoundButton(shelf, std::move(name), hue, "nails/tools/" + icon, kMainButtonSize);
     button.Calls(step, change).object.At(x, 5);
     salon.sounds.SoundOnClick(button, "extras/" + sound);
     return &button.onClick;

@@ -18,11 +18,11 @@ void AddPatterns(const Salon& salon, Step_Pattern& step) {
   constexpr float kPitch = 166;
   const auto names = ReadNames(salon.data["patterns"]);
   const float count = float(names.size());
-  Object& tray = AddShelf(*step.downBar, "Patterns", {count * kPitch + 54, 224}).At(0, 8);
+  Object& shelf = AddShelf(*step.downBar, "Patterns", {count * kPitch + 54, 224}).At(0, 8);
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string sprite = "nails/patterns/" + names[i];
     Button& button =
-        AddRoundButton(tray, "Pattern_" + names[i], kPatternHues[i % std::size(kPatternHues)], sprite, 162);
+        AddRoundButton(shelf, "Pattern_" + names[i], kPatternHues[i % std::size(kPatternHues)], sprite, 162);
     button.object.At((float(i) - (count - 1) / 2) * kPitch, 5).Child(0).Scaled(0.82f);
     button.hitPadding = 0;
     OfferPattern(salon, step, button, LoadTexture(sprite));
@@ -64,10 +64,10 @@ void AddWheel(const Salon& salon, Step_Pattern& step, Object& panel) {
 }
 
 /// `name` is both its key in the data and its picture.
-Slider& AddSlider(const Salon& salon, Step_Pattern& step, Object& tray, const std::string& name, Color color,
+Slider& AddSlider(const Salon& salon, Step_Pattern& step, Object& shelf, const std::string& name, Color color,
                   float y, void (Step_Pattern::*onChange)()) {
-  AddDecoration(tray, "Mark", "nails/tools/" + name).object.At(-184, y);
-  auto& slider = tray.AddChild("Slider_" + name).Sized({260, 60}).At(58, y).Add<Slider>();
+  AddDecoration(shelf, "Mark", "nails/tools/" + name).object.At(-184, y);
+  auto& slider = shelf.AddChild("Slider_" + name).Sized({260, 60}).At(58, y).Add<Slider>();
   slider.hitPadding = 45;
   slider.fill = AddProgressBar(slider.object, "Track", color, {336, 76}).fill;
   slider.handle = AddDecoration(slider.object, "Knob", "ui/panel/knob", Vec2(116)).object;
@@ -96,12 +96,12 @@ Step& AddPatternStep(const Salon& salon) {
   Object& panel = screen.safe.AddChild("Mixer").Sized({1040, kWheelSize});
   PopsInWhenShown(panel.Anchored(Anchor::kBottom, {0, kBarHeight + 8 + kWheelSize / 2}));
 
-  Object& tray = AddShelf(panel, "Sliders", {550, kWheelSize}).Anchored(Anchor::kRight, {-270, 0});
-  step.sliderSize = AddSlider(salon, step, tray, "size", Palette::kPink, 154, &Step_Pattern::OnSliderUpdate);
+  Object& shelf = AddShelf(panel, "Sliders", {550, kWheelSize}).Anchored(Anchor::kRight, {-270, 0});
+  step.sliderSize = AddSlider(salon, step, shelf, "size", Palette::kPink, 154, &Step_Pattern::OnSliderUpdate);
   step.sliderHorizontalTiling =
-      AddSlider(salon, step, tray, "columns", Palette::kMint, 4, &Step_Pattern::OnTilingSliderupdate);
+      AddSlider(salon, step, shelf, "columns", Palette::kMint, 4, &Step_Pattern::OnTilingSliderupdate);
   step.sliderVerticalTiling =
-      AddSlider(salon, step, tray, "rows", Palette::kLilac, -146, &Step_Pattern::OnTilingSliderupdate);
+      AddSlider(salon, step, shelf, "rows", Palette::kLilac, -146, &Step_Pattern::OnTilingSliderupdate);
   AddWheel(salon, step, panel);
 
   Button& plain = AddRoundButton(panel, "Pattern_plain", Hue::Cream, "nails/tools/plain", 162);

@@ -3,7 +3,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
-#include "frame/audio_manager.h"
+#include "frame/save_manager.h"
 
 namespace pelora {
 
@@ -12,7 +12,8 @@ class SalonSounds : public AudioSource {
   SalonSounds() { volume = 0.3f; }
 
   void Sound(std::string_view name) {
-    if (AudioManager::soundEnabled) PlayOneShot(LoadAudioClip(name));
+    // The saved switch: the audio manager hears of it only in the entrance, which is not on the way here.
+    if (SaveManager::GetData(BOOL_Data::SOUND_ENABLED)) PlayOneShot(LoadAudioClip(name));
   }
   /// For what is asked for on every frame of a drag.
   void SoundUnlessPlaying(std::string_view name) {

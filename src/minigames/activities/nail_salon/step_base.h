@@ -17,7 +17,7 @@ class Step_Base : public Step {
 
   Step_Base() : Step(NailStep::BASE) {}
 
-  Ref<Object> downBar, elementsCanvas;
+  Ref<Object> downBar;
   std::vector<NailPolish> nailPolishes;
   /// With the world point at which the paint ends.
   Event<Vec2> onPaint;

@@ -63,19 +63,18 @@ Step& AddPolishStep(const Salon& salon) {
   constexpr int kColumns = 5;
   constexpr Vec2 kPitch{196, 246};
   auto& step = salon.scene.AddChild("Step_Base").Add<Step_Base>();
-  step.elementsCanvas = AddScreenCanvas(step.object, "ElementsCanvas", 2).object.Hidden();
-  PolishBrush& brush = AddBrush(*step.elementsCanvas);
-  brush.step = step;
-  brush.sounds = salon.sounds;
-
   const auto names = ReadNames(salon.data["polishes"], Step_Base::kOpeningPolish + 1);
   const Vec2 grid(kColumns, (names.size() + kColumns - 1) / kColumns), size = grid * kPitch + Vec2(76, 84);
   step.downBar = AddDownBar(AddStepScreen(salon, step, "BackToSelection"), size.y + 20);
-  Object& tray = AddShelf(*step.downBar, "Polishes", size).At(0, 10);
+  PolishBrush& brush = AddBrush(AddGroup(*step.canvas, "ElementsCanvas"));
+  brush.step = step;
+  brush.sounds = salon.sounds;
+
+  Object& shelf = AddShelf(*step.downBar, "Polishes", size).At(0, 10);
   for (int i = 0; i < int(names.size()); ++i) {
     const std::string texture = "nails/polishes/" + names[i];
     const Vec2 place = (Vec2(i % kColumns, i / kColumns) - (grid - 1.0f) / 2.0f) * kPitch;
-    Image& card = AddCard(tray, "Polish_" + names[i], kPitch - 8.0f);
+    Image& card = AddCard(shelf, "Polish_" + names[i], kPitch - 8.0f);
     AddDecoration(card.object.At(place.x, 6 - place.y), "Bottle", texture + "_bottle", {142, 195})
         .object.At(0, 6);
     step.nailPolishes.push_back({{card.object.Add<Button>()}, LoadTexture(texture)});
