@@ -1,10 +1,27 @@
 #include "platform/gl_surface.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/log.h"
 
 namespace pelora {
+namespace {
+
+/// The software rasteriser frees its working memory after each frame. When that lies at the top of the heap,
+/// glibc hands it back to the system and faults it in again, which can double the frame time.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+  mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+}
+
+}  // namespace
 
 bool GlSurface::Open(Int2 size, Uint32 flags) {
+  KeepFreedMemory();
   // The engine draws into a framebuffer of its own, so the window needs nothing but colour.
   constexpr std::pair<SDL_GLattr, int> kAttributes[] = {
       {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
