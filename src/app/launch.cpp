@@ -107,6 +107,7 @@ Platform MakePlatform(const LaunchOptions& options) {
   platform.images = MakeImageCodec();
   platform.typeface = MakeTypeface(platform.assetFolder / "fonts/Quicksand-Bold.ttf");
   platform.web = MakeWeb();
+  platform.cameras = MakeCameraDevices(platform.settings, CameraPace::Live);
   return platform;
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/microphone.h"
+#include "engine/camera_devices.h"
 #include "engine/platform.h"
 #include "engine/preferences.h"
 #include "engine/web.h"
@@ -43,6 +44,18 @@ std::shared_ptr<Microphone> MakeMicrophone();
 /// Each recording hears the file from its beginning, on the game clock, and then silence. An empty path
 /// makes a microphone that is not present. Throws when the file cannot be read.
 std::shared_ptr<Microphone> MakeFileMicrophone(const std::filesystem::path& wav);
+
+enum class CameraPace {
+  /// The game takes the newest picture, and never waits for one.
+  Live,
+  /// The game clock says which picture is due, and the game waits for it: a run repeats under any load. The
+  /// machine's own devices are left alone.
+  GameClock,
+};
+
+/// The GStreamer sources in the settings `camera` and `back_camera`; without either, the machine's devices.
+std::shared_ptr<CameraDevices> MakeCameraDevices(const decltype(Platform::settings)& settings,
+                                                 CameraPace pace);
 
 /// Throws, with a message for the player, when another copy of the game holds the folder.
 std::shared_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataFolder);

@@ -62,6 +62,7 @@ Driver::Driver(const DriverOptions& options) : run(std::make_unique<Run>()) {
       {.size = options.size.value_or(Int2(540, 960)), .visible = false, .language = options.language});
   platform.audio = MakeSilentAudioOutput();
   platform.microphone = MakeFileMicrophone(options.microphoneFile);
+  platform.cameras = MakeCameraDevices(platform.settings, CameraPace::GameClock);
   platform.calendar = [this] {
     return run->start + std::chrono::milliseconds(run->frames * 1000 / kFramesPerSecond);
   };

@@ -1,0 +1,41 @@
+// GStreamer's functions. The library is loaded when they are first asked for and not linked, because it and
+// the ten others that it needs would be loaded at every launch for the sake of one scene.
+#pragma once
+
+#include <gst/gst.h>
+
+// clang-format off
+#define PELORA_GSTREAMER_FUNCTIONS(F) \
+  F(g_error_free) F(g_list_free_full) F(g_object_get) F(g_signal_emit_by_name) \
+  F(gst_bin_get_by_name) F(gst_buffer_extract) F(gst_bus_pop_filtered) F(gst_caps_get_structure) \
+  F(gst_device_get_properties) F(gst_device_monitor_add_filter) \
+  F(gst_device_monitor_get_devices) F(gst_device_monitor_new) F(gst_element_get_bus) \
+  F(gst_element_set_state) F(gst_init_check) F(gst_message_parse_error) F(gst_mini_object_unref) \
+  F(gst_object_unref) F(gst_parse_launch_full) F(gst_sample_get_buffer) F(gst_sample_get_caps) \
+  F(gst_structure_free) F(gst_structure_get_int) F(gst_structure_get_string)
+// clang-format on
+
+#include <string>
+
+#include "platform/owned.h"
+
+namespace pelora {
+
+struct GStreamer {
+#define PELORA_DECLARE(name) decltype(&::name) name;
+  PELORA_GSTREAMER_FUNCTIONS(PELORA_DECLARE)
+#undef PELORA_DECLARE
+};
+
+/// Throws, saying why, when the library is missing or does not start.
+const GStreamer& Gst();
+
+/// Frees the error and answers its words.
+std::string TakeMessage(GError* error);
+
+inline void UnrefObject(void* object) { Gst().gst_object_unref(object); }
+inline void UnrefMiniObject(void* object) {
+  Gst().gst_mini_object_unref(static_cast<GstMiniObject*>(object));
+}
+
+}  // namespace pelora
