@@ -6,6 +6,7 @@
 #include "minigames/activities/dressing/dressing_scene.h"
 #include "minigames/activities/gardening/gardening_scene.h"
 #include "minigames/activities/nail_salon/nail_salon_scene.h"
+#include "minigames/activities/photo/photo_scene.h"
 #include "minigames/score/cupcakes/scenes.h"
 #include "minigames/score/pomplu/pomplu_scene.h"
 #include "minigames/score/sheep/sheep_scene.h"
@@ -42,6 +43,7 @@ std::span<const SceneEntry> SceneTable() {
       {"Minigame_TidyUp", &BuildTidyUp},
       {"CupcakesShop", &cupcakes::BuildFront},
       {"Minigame_Cupcakes", &cupcakes::BuildLevel},
+      {"Photo", &BuildPhotoBooth},
       {"Minigame_Sheep", &BuildSheepRunner},
       {"Minigame_Watering", &BuildGardening},
       {"Minigame_Pomplu", &BuildPompluScene},
