@@ -10,14 +10,14 @@
 
 namespace pelora {
 
-/// "2026-03-07 09:05:02".
-inline std::string FormatTime(DateTime time) {
+/// "2026-03-07 09:05:02", unless `pattern` lays those six numbers out otherwise.
+inline std::string FormatTime(DateTime time,
+                              std::string_view pattern = "{:04}-{:02}-{:02} {:02}:{:02}:{:02}") {
   const auto midnight = floor<std::chrono::days>(time);
   const std::chrono::year_month_day date(midnight);
   const std::chrono::hh_mm_ss clock(time - midnight);
-  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", int(date.year()), unsigned(date.month()),
-                     unsigned(date.day()), clock.hours().count(), clock.minutes().count(),
-                     clock.seconds().count());
+  return fmt::format(fmt::runtime(pattern), int(date.year()), unsigned(date.month()), unsigned(date.day()),
+                     clock.hours().count(), clock.minutes().count(), clock.seconds().count());
 }
 
 /// "2026-03-07 09:05:02.250".

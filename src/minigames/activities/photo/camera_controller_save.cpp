@@ -6,20 +6,12 @@
 #include "minigames/activities/photo/camera_controller.h"
 #include "services/crash_log.h"
 #include "services/gallery.h"
+#include "services/time_text.h"
 
 namespace pelora {
 namespace {
 
 constexpr int kJpegQuality = 75;
-
-std::string PhotoName(DateTime now) {
-  const auto midnight = floor<std::chrono::days>(now);
-  const std::chrono::year_month_day date(midnight);
-  const std::chrono::hh_mm_ss clock(now - midnight);
-  return fmt::format("MirritPhoto_{}{}{}{}{}{}.jpg", int(date.year()), unsigned(date.month()),
-                     unsigned(date.day()), clock.hours().count(), clock.minutes().count(),
-                     clock.seconds().count());
-}
 
 bool AskForPermission() {
   EngineLog::Info("Gallery permission: {}", NameOf(*Gallery::writePermission));
@@ -97,7 +89,7 @@ bool CameraController::SavingPhotoToGallery(std::string_view jpeg) {
     EngineLog::Info("The photo cannot be saved: permission denied");
   if (permission != GalleryPermission::Granted) return false;
 
-  const std::string name = PhotoName(Application::Now());
+  const std::string name = FormatTime(Application::Now(), "MirritPhoto_{}{}{}{}{}{}.jpg");
   EngineLog::Info("Saving photo: {}", name);
   CrashLog::Log("Saving Photo");
   const auto path = Gallery::SaveImage(jpeg, "MirritGallery", name);
