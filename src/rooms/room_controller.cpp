@@ -46,17 +46,6 @@ bool RoomController::HasStringInArray(const Tags& tags, std::string_view tag) {
   return std::ranges::find(tags, tag) != tags.end();
 }
 
-void RoomController::PutHand(Ref<Object> target) {
-  if (!handTemplate || !target || SaveManager::playerIsSleeping) return;
-  QuitLastHand();
-  lastHand = Instantiate(handTemplate, *target);
-}
-
-void RoomController::QuitLastHand() {
-  if (lastHand) lastHand->Destroy();
-  lastHand = nullptr;
-}
-
 bool RoomController::IsUsedUp(BOOL_Data hand) { return SaveManager::GetData(hand); }
 
 bool RoomController::UseUp(BOOL_Data hand) {

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "frame/scene_manager.h"
+#include "pet/pointing_hand.h"
 #include "rooms/room.h"
 
 namespace pelora {
@@ -38,8 +39,8 @@ class RoomController : public Component {
   Tags Raycast(Vec2 screenPosition) const;
 
   /// The room has one hand at most, and none is put while Pelora sleeps.
-  void PutHand(Ref<Object> target);
-  void QuitLastHand();
+  void PutHand(Ref<Object> target) { lastHand.Put(handTemplate, target); }
+  void QuitLastHand() { lastHand.Quit(); }
 
   void LoadRoom(Room room) { LeaveByButton(std::string(InfoOf(room).scene)); }
   void LoadEntrance() { LoadRoom(Room::Entrance); }
@@ -83,7 +84,7 @@ class RoomController : public Component {
 
   /// The main camera at the start; a room with two views keeps it pointing at the one in use.
   Ref<Camera> cam;
-  Ref<Object> lastHand;
+  PointingHand lastHand;
 
   void Start() override { cam = Camera::Main(); }
 };

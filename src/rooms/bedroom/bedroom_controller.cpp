@@ -95,7 +95,7 @@ void BedroomController::ChangeToNormalScreen() {
   ShowPetStatus();
   if (SaveManager::playerIsSleeping) {
     QuitLastHand();
-  } else if (!lastHand) {
+  } else if (!lastHand.IsShown()) {
     PutFirstHand({{HAND_WARDROBE, wardrobePosition}, {HAND_BED, bedPosition}});
   }
 }

@@ -46,14 +46,4 @@ void CCShopController::OpenEntrance() {
   SceneManager::LoadScene("Entrance", TransitionType::BETWEEN_ROOMS);
 }
 
-void CCShopController::PutHand(Object& where) {
-  if (!handTemplate || SaveManager::playerIsSleeping) return;
-  QuitLastHand();
-  lastHand = Instantiate(handTemplate, where).Scaled(0.5f);
-}
-
-void CCShopController::QuitLastHand() {
-  if (lastHand) lastHand->Destroy();
-}
-
 }  // namespace pelora::cupcakes

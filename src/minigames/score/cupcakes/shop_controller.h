@@ -3,6 +3,7 @@
 
 #include "engine/ui/text_field.h"
 #include "minigames/score/cupcakes/gift.h"
+#include "pet/pointing_hand.h"
 
 namespace pelora::cupcakes {
 
@@ -18,8 +19,8 @@ class CCShopController : public Component {
 
   void OpenCupCakes();
   void OpenEntrance();
-  void PutHand(Object& where);
-  void QuitLastHand();
+  void PutHand(Object& where) { lastHand.Put(handTemplate, where, 0.5f); }
+  void QuitLastHand() { lastHand.Quit(); }
 
  protected:
   void Start() override;
@@ -27,7 +28,7 @@ class CCShopController : public Component {
  private:
   void SaveChosenLevel();
 
-  Ref<Object> lastHand;
+  PointingHand lastHand;
   bool hasPressedPlay = false;
 };
 

@@ -134,14 +134,8 @@ void CCTutorialManager::ShowBurnedTutorial(Object& cupcake) {
 }
 
 void CCTutorialManager::PutHand(Object& where, TutorialTarget kind) {
-  if (!handTemplate || SaveManager::playerIsSleeping) return;
-  QuitLastHand();
   const bool doubleTap = kind == CUPCAKE_DISCARD || kind == CUPCAKE_BURNED;
-  lastHand = Instantiate(doubleTap ? handTemplateX2 : handTemplate, where);
-}
-
-void CCTutorialManager::QuitLastHand() {
-  if (lastHand) lastHand->Destroy();
+  lastHand.Put(doubleTap ? handTemplateX2 : handTemplate, where);
 }
 
 }  // namespace pelora::cupcakes

@@ -5,6 +5,7 @@
 
 #include "minigames/score/cupcakes/config.h"
 #include "minigames/score/cupcakes/dish.h"
+#include "pet/pointing_hand.h"
 
 namespace pelora::cupcakes {
 
@@ -43,7 +44,7 @@ class CCTutorialManager : public Component {
   bool StopCustomerspawn() const { return stopCustomerSpawn; }
 
   void PutHand(Object& where, TutorialTarget kind);
-  void QuitLastHand();
+  void QuitLastHand() { lastHand.Quit(); }
 
  protected:
   void Awake() override {
@@ -62,7 +63,7 @@ class CCTutorialManager : public Component {
   std::deque<CCTutorialStep> steps;
   bool tutorialEnded = false, stopCustomerSpawn = false;
   float usualBurningTime = 0;
-  Ref<Object> lastHand;
+  PointingHand lastHand;
 };
 
 }  // namespace pelora::cupcakes
