@@ -80,7 +80,7 @@ CCGift& AddGift(Object& canvas) {
     gift.images.emplace_back(AddDecoration(look, "Item", "cafe/kitchen/plate", Vec2(size)))->object.At(x, 20);
   };
   gift.objects = {prize.AddChild("One"), prize.AddChild("Two"), prize.AddChild("Many")};
-  show(*gift.objects[0], 0, 440);
+  show(*gift.objects[0], 0, 420);
   show(*gift.objects[1], -190, 380);
   show(*gift.objects[1], 190, 380);
   show(*gift.objects[2], -140, 400);
