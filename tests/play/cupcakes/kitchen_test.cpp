@@ -91,6 +91,16 @@ TEST_F(CafeKitchen, TheLeastPatientCustomerIsServedFirstAndThenWaitsAfresh) {
   EXPECT_EQ(TextOf("LevelCoinsText"), "5");
 }
 
+TEST_F(CafeKitchen, ATapThatMissesTheCupButHitsItsDispenserServes) {
+  StartLevel(kOnePlateSpare, {{{DRINK_1}, {DRINK_1}}});
+  // The empty holder, and the edge beside the cup.
+  for (const Vec3 miss : {Vec3(47, -44, 0), Vec3(-108, -44, 0)}) {
+    ASSERT_TRUE(WaitUntil([] { return In("juice_1") && !In("juice_1")->IsFlying(); }));
+    TapOn(Scenes::Active().Require("dispenser_1").AddChild("Miss").At(miss));
+    EXPECT_TRUE(In("juice_1")->IsFlying());
+  }
+}
+
 TEST_F(CafeKitchen, MachinesFinishTheirRoundWhateverIsTappedMeanwhile) {
   StartLevel(kFullKitchen, {{{DRINK_1}, {DRINK_1}, {CUPCAKE_1}}});
   TapDispenser(1);

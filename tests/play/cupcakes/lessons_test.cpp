@@ -18,6 +18,19 @@ class CafeLessons : public CafeTest {
     }
     return levels;
   }
+
+  /// The juice lesson's level and first customer, with other steps.
+  void StartLesson(std::initializer_list<TutorialTarget> kinds) {
+    StartLevel(kJuiceLesson);
+    auto& steps = const_cast<std::deque<CCTutorialStep>&>(CCTutorialManager::Instance->Steps());
+    steps.clear();
+    for (const TutorialTarget kind : kinds) steps.push_back({kind});
+  }
+
+  void FollowNextHand() {
+    ASSERT_TRUE(WaitUntil([&] { return FollowHand(); }));
+    game->Step(0.1f);
+  }
 };
 
 TEST_F(CafeLessons, TheHandAloneLeadsASlowChildThroughEveryStep) {
@@ -76,6 +89,32 @@ TEST_F(CafeLessons, ASecondRequestForTheLastStepDoesNothing) {
   EXPECT_THAT(Reported("FTUE_STEP", {"STEP"}), testing::ElementsAre("FIRST_DRINK"));
   FollowHand();
   EXPECT_TRUE(WaitUntil([] { return Cafe().Served() == 1; }));
+}
+
+TEST_F(CafeLessons, NobodyComesWhileTheCupcakeToThrowAwayIsBeingMade) {
+  using enum TutorialTarget;
+  StartLesson({DRINK_1, CUPCAKE_DOUGH_1, CUPCAKE_OVEN, CUPCAKE_DISCARD});
+  FollowNextHand();
+  game->Step(10);
+  EXPECT_EQ(Cafe().Served(), 1);
+  EXPECT_TRUE(CCCustomerController::Instance->AreTargetsEmpty());
+  FollowNextHand();
+  game->Step(3);
+  EXPECT_TRUE(CCCustomerController::Instance->AreTargetsEmpty());
+  EXPECT_TRUE(WaitUntil([] { return !Waiting().empty(); }));
+}
+
+TEST_F(CafeLessons, TheStepAllFreesEverythingThatTheLevelHas) {
+  StartLesson({TutorialTarget::ALL});
+  ASSERT_TRUE(WaitUntil([] { return !Waiting().empty(); }));
+  EXPECT_FALSE(Sees("Hand"));
+  TapOn(Scenes::Active().Require("dough_2"));
+  EXPECT_FALSE(In("oven_1")) << "it is behind its padlock";
+  EXPECT_EQ(Waiting()[0]->Progress(), 0);
+
+  Tap("dough_1");
+  EXPECT_TRUE(In("oven_1"));
+  EXPECT_GT(Waiting()[0]->Progress(), 0.95f);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "play/cupcakes/cafe_test.h"
@@ -92,6 +94,34 @@ TEST_F(CafeLevels, LeavingEarlyForfeitsTheCoins) {
   ASSERT_TRUE(WaitForScene("CupcakesShop"));
   EXPECT_THAT(LevelEnds(), ElementsAre("cc_8 -1 2_1_0_0_0"));
   EXPECT_EQ(Saved("PLAYER_COINS"), 0);
+}
+
+TEST_F(CafeLevels, RandomOrdersKeepToTheirBudgetAndToWhatIsUnlocked) {
+  StartLevel(4, {{{CUPCAKE_1}}});
+  const auto draw = [](CCOrderProbability weights) {
+    const_cast<CCLevelConfig&>(Cafe().Currentlevel()).probability = weights;
+    std::set<size_t> sizes;
+    std::set<Layers> kinds;
+    for (int customer = 0; customer < 300; ++customer) {
+      size_t layers = 0;
+      for (const OrderID& order : CCCustomerController::Instance->CreateOrder())
+        layers += kinds.insert(order.layers).first->size();
+      sizes.insert(layers);
+    }
+    EXPECT_THAT(kinds, ElementsAre(Layers{CUPCAKE_1}, Layers{CUPCAKE_1, TOPPING_1}, Layers{CUPCAKE_2},
+                                   Layers{CUPCAKE_2, TOPPING_1}, Layers{DRINK_1}));
+    return sizes;
+  };
+  EXPECT_THAT(draw({1, 0, 0}), ElementsAre(1, 2));
+  EXPECT_THAT(draw({0, 1, 0}), ElementsAre(3, 4));
+
+  for (const auto& generator : CCGeneratorsController::Instance->generators) generator->Lock();
+  auto& unlocked =
+      const_cast<std::vector<Ref<Generator>>&>(CCGeneratorsController::Instance->UnlockedGenerators());
+  unlocked = {Scenes::Active().Require("jar_1").Require<ToppingGenerator>()};
+  const std::vector<OrderID> fallback = CCCustomerController::Instance->CreateOrder();
+  ASSERT_EQ(fallback.size(), 1u) << "when no draw can fit";
+  EXPECT_EQ(fallback[0].layers.size(), 1u);
 }
 
 TEST_F(CafeLevels, ASavedLevelOutOfRangePlaysTheNearest) {

@@ -1,5 +1,6 @@
 #include "minigames/score/cupcakes/config.h"
 
+#include <climits>
 #include <set>
 
 #include <fmt/format.h>
@@ -131,6 +132,6 @@ CCConfig::CCConfig(const Data& levelData, const Data& kitchenData)
 
 int CCConfig::Level() const { return std::min(LevelsWon(), int(levels.size()) - 1); }
 
-int LevelsWon() { return std::max(SaveManager::GetData(INT_Data::CUPCAKES_LEVEL), 0); }
+int LevelsWon() { return std::clamp(SaveManager::GetData(INT_Data::CUPCAKES_LEVEL), 0, INT_MAX - 1); }
 
 }  // namespace pelora::cupcakes

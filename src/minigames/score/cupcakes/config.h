@@ -52,7 +52,7 @@ struct CCLevelConfig {
   std::vector<CCTutorialStep> steps;
 };
 
-/// As saved; a negative number counts as none.
+/// As saved; a negative number counts as none, and there is always room for one more.
 int LevelsWon();
 
 struct CCConfig : KitchenConfig {

@@ -58,7 +58,8 @@ void CCServed::UpdateServed(int served, int goal) {
 
 void CCGamePivot::SetOffset() {
   const float aspect = canvas->camera->Aspect();
-  const bool tall = aspect<0.5f, wide = aspect> 0.7f;
+  const bool tall = aspect < 0.5f;
+  const bool wide = aspect > 0.7f;
   if (tall) canvas->matchWidthOrHeight = 0;
   if (tall || wide) gamePivot->At(0, gamePivot->localPosition.y + (tall ? 50 : -50));
   canvas->Fit();

@@ -46,7 +46,7 @@ void Customer::Move(float x, float delay, Action onArrival) {
       .InsertCallback(
           setOff + 0.5f,
           [] { AudioManager::PlaySound(SoundID::CUSTOMER_MOVING_1 + Random::Range(0, kKindsOfFootsteps)); })
-      .Insert(setOff, Tweens::MoveX(object, x, walking).SetEase(Ease::InOutSine))
+      .Insert(setOff, Tweens::MoveX(object, x, walking))
       .InsertCallback(lastTurn, [this] { animator->SetTrigger(Random::Range(0, 2) ? "idle02" : "idle"); })
       .Insert(lastTurn, Tweens::Rotate(*character, {0, 180, 0}, kTurnSeconds))
       .OnComplete([this, onArrival] {

@@ -93,7 +93,12 @@ std::vector<Customer*> CCCustomerController::ByUrgency() const {
   for (const auto& place : customerTargets) {
     if (place->customer) customers.push_back(place->customer.Get());
   }
-  std::ranges::stable_sort(customers, {}, &Customer::Progress);
+  // Spelt out, so that a tie is settled the same way with every standard library.
+  for (auto first = customers.begin(); first != customers.end(); ++first) {
+    for (auto later = first + 1; later != customers.end(); ++later) {
+      if ((*first)->Progress() > (*later)->Progress()) std::iter_swap(first, later);
+    }
+  }
   return customers;
 }
 

@@ -14,13 +14,9 @@ constexpr float kFlightSeconds = 0.3f;
 
 }  // namespace
 
-const OrderID& Dish::Id() {
-  if (id.layers.empty()) id = OrderID(config->type);
-  return id;
-}
-
 void Dish::Create(DishGenerator& maker) {
   dishGenerator = maker;
+  id = OrderID(config->type);
   image->sprite = CCGameManager::Instance->config->GetSpriteById(config->type);
 }
 
@@ -53,7 +49,6 @@ void Dish::DishUp(BubbleOrder& order, Callback<> onLanded) {
 }
 
 void Dish::AddTopping(DishType topping) {
-  id = Id();
   id.layers.push_back(topping);
   React();
   CCTutorialManager::Instance->CheckForTutorial();

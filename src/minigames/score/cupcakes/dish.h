@@ -20,7 +20,7 @@ class Dish : public Component {
   Ref<Button> button;
   Ref<Image> image;
 
-  const OrderID& Id();
+  const OrderID& Id() const { return id; }
   virtual void Create(DishGenerator& maker);
   virtual void Interact() = 0;
   /// Flies to a customer's order, and is gone when `onLanded` runs.

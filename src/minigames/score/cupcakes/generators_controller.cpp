@@ -6,7 +6,7 @@ namespace pelora::cupcakes {
 namespace {
 
 template <class Thing>
-Thing* WithConfig(const std::vector<Ref<Thing>>& things, const void* config) {
+Thing* WithConfig(const std::vector<Ref<Thing>>& things, const auto* config) {
   const auto found = std::ranges::find_if(things, [&](const auto& thing) { return thing->config == config; });
   return found == things.end() ? nullptr : found->Get();
 }

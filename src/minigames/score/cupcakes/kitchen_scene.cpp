@@ -124,7 +124,7 @@ class KitchenBuilder {
     return generator;
   }
 
-  Object& Teach(TutorialTarget type, Vec3 fingertip, Ref<Button> generator, DishTargets slots = {}) {
+  Object& Teach(TutorialTarget type, Vec3 fingertip, Ref<Generator> generator, DishTargets slots = {}) {
     auto& target = tutorial.object.AddChild(std::string(NameOf(type))).At(fingertip).Add<CCTutorialTarget>();
     target.type = type;
     target.generator = generator;
@@ -158,14 +158,14 @@ class KitchenBuilder {
     dough.dishTemplate = [&record](Object& slot) -> Object& { return AddCupcake(slot, record); };
     doughs.emplace_back(dough);
     // From above, or the banner would hide the hand.
-    Teach(TutorialTarget::CUPCAKE_DOUGH_1 + index, Drawn(Column(index) + 24, 1630), dough.button).Turned(100);
+    Teach(TutorialTarget::CUPCAKE_DOUGH_1 + index, Drawn(Column(index) + 24, 1630), dough).Turned(100);
   }
 
   void AddToppingJar(int index) {
     auto& jar = AddGenerator<ToppingGenerator>(config.toppings[index], Drawn(Column(index), 1210));
     jar.baseGenerators.assign(doughs.begin(), doughs.end());
     jars.emplace_back(jar);
-    Teach(TutorialTarget::TOPPING_1 + index, Drawn(Column(index) + 10, 1224), jar.button);
+    Teach(TutorialTarget::TOPPING_1 + index, Drawn(Column(index) + 10, 1224), jar);
   }
 
   void AddDispenser(int index) {
@@ -179,7 +179,7 @@ class KitchenBuilder {
     };
     for (int i = 0; i < 2; ++i)
       dispenser.targets.emplace_back(AddSlot(record.slots[i], Drawn(x - 47 + 94 * float(i), 1010), -22));
-    Teach(TutorialTarget::DRINK_1 + index, Drawn(x - 42, 1036), dispenser.button, dispenser.targets);
+    Teach(TutorialTarget::DRINK_1 + index, Drawn(x - 42, 1036), dispenser, dispenser.targets);
   }
 
   void AddIceCreamMachine() {
@@ -195,7 +195,7 @@ class KitchenBuilder {
       machine.bases.emplace_back(AddDecoration(holder.object, "Cone", "cafe/kitchen/cone").object);
       machine.targets.emplace_back(holder);
     }
-    Teach(TutorialTarget::ICECREAM_MAKER, Drawn(370, 1330), machine.button);
+    Teach(TutorialTarget::ICECREAM_MAKER, Drawn(370, 1330), machine);
     Teach(TutorialTarget::ICECREAM, Drawn(290, 1590), nullptr, machine.targets);
   }
 

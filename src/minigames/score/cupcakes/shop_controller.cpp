@@ -12,9 +12,9 @@ namespace pelora::cupcakes {
 
 void CCShopController::Start() {
   CustomInputManager::inputAllowed = true;
-  hasPressedPlay = SaveManager::GetData(BOOL_Data::HAND_CUPCAKES_PLAY);
-  if (!hasPressedPlay) PutHand(*playPosition);
-  calendarText->text = std::to_string(int64_t(LevelsWon()) + 1);
+  tutorial_hasPressedPlay = SaveManager::GetData(BOOL_Data::HAND_CUPCAKES_PLAY);
+  if (!tutorial_hasPressedPlay) PutHand(*playPosition);
+  calendarText->text = std::to_string(LevelsWon() + 1);
   if (SaveManager::GetData(BOOL_Data::CUPCAKES_HAS_GIFT)) gift->SetGift(config->Currentlevel().gift);
   Translator::GetTraduction(playText, TraductionID::PLAY);
 }
@@ -23,7 +23,7 @@ void CCShopController::OpenCupCakes() {
   if (SaveManager::playerIsSleeping) return;
   StopAllRoutines();
   SaveChosenLevel();
-  if (!std::exchange(hasPressedPlay, true)) {
+  if (!std::exchange(tutorial_hasPressedPlay, true)) {
     AnalyticsManager::SendFTUE(NameOf(CCFTUE::HIT_CUPCAKE_PLAY_BUTTON));
     SaveManager::SetData(BOOL_Data::HAND_CUPCAKES_PLAY, true);
   }

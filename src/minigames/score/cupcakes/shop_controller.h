@@ -29,7 +29,7 @@ class CCShopController : public Component {
   void SaveChosenLevel();
 
   PointingHand lastHand;
-  bool hasPressedPlay = false;
+  bool tutorial_hasPressedPlay = false;
 };
 
 }  // namespace pelora::cupcakes

@@ -31,7 +31,8 @@ void CCTutorialTarget::SetInteractable(bool on) {
   for (const auto& slot : dishTargets) {
     if (slot->dish) slot->dish->button->interactable = on;
   }
-  if (generator) generator->interactable = on;
+  // A lesson frees only what the levels have unlocked.
+  if (generator) generator->button->interactable = on && generator->Unlocked();
 }
 
 void CCTutorialManager::Start() {

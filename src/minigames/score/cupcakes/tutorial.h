@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "minigames/score/cupcakes/config.h"
-#include "minigames/score/cupcakes/dish.h"
+#include "minigames/score/cupcakes/generators.h"
 #include "pet/pointing_hand.h"
 
 namespace pelora::cupcakes {
@@ -14,7 +14,7 @@ class CCTutorialTarget : public Component {
  public:
   TutorialTarget type = TutorialTarget::NONE;
   DishTargets dishTargets;
-  Ref<Button> generator;
+  Ref<Generator> generator;
 
   void Lock() { SetInteractable(false); }
   void Unlock() { SetInteractable(true); }
