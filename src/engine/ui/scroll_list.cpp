@@ -80,7 +80,9 @@ void GridLayout::Arrange() {
   for (Object* child : object.Children()) {
     if (!child->IsActiveSelf()) continue;
     const int row = index / perRow, column = index++ % perRow;
-    const Vec2 corner(float(column) * pitch.x - span.x / 2, top - float(row) * pitch.y - cellSize.y);
+    const int missing = centersLastRow ? std::max((row + 1) * perRow - count, 0) : 0;
+    const Vec2 corner((float(column) + float(missing) / 2) * pitch.x - span.x / 2,
+                      top - float(row) * pitch.y - cellSize.y);
     child->Sized(cellSize).Anchored(Anchor::kCenter, corner + cellSize * child->layout.pivot);
   }
 }

@@ -45,6 +45,8 @@ class GridLayout : public Component {
   int columns = 0;
   /// Makes the object as long as its cells: as wide for one row, otherwise as high.
   bool fitsObject = false;
+  /// A last row that is not full sits in the middle rather than at the left.
+  bool centersLastRow = false;
 
   /// Also happens by itself each frame.
   void Arrange();

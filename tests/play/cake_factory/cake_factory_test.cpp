@@ -1,4 +1,5 @@
 #include "engine/application.h"
+#include "engine/tween/tween.h"
 #include "frame/ads_manager.h"
 #include "frame/custom_input_manager.h"
 #include "minigames/activities/cake_factory/cake_factory_controller.h"
@@ -177,6 +178,41 @@ TEST_F(CakeFactory, TheRewardWaitsForAnOpenShop) {
   EXPECT_FALSE(FinalRewardCoinsScreen::isShowing);
   Tap("CloseShop");
   EXPECT_EQ(CollectReward("100"), 4);
+}
+
+TEST_F(CakeFactory, ATapBetweenTwoCardsBuysNeither) {
+  Enter({"PLAYER_COINS=500"});
+  Choose({0, 0, 0});
+  WaitForBar();
+  const Object& left = Scenes::Active().Require("Select3");
+  const Vec3 between = (left.Position() + Scenes::Active().Require("Select4").Position()) / 2.0f;
+  for (const float pixels : {-4, 0, 4})
+    game->TapAt(Driver::Flipped(Canvas::Of(left)->WorldToScreen(between) + Vec2(pixels, 0)));
+  EXPECT_EQ(Saved("PLAYER_COINS"), 500);
+}
+
+TEST_F(CakeFactory, TheFinalePaysEvenIfItsTweensAreKilled) {
+  Enter();
+  Choose({0, 0, 0, 0, 0});
+  game->Step(0.5f);
+  Tweens::KillAll();
+  game->Step(2);
+  Factory().PlayFireworks(99);
+  Factory().TweenTest();
+  EXPECT_TRUE(WaitUntil([] { return *FinalRewardCoinsScreen::isShowing; }, 1));
+  EXPECT_EQ(CollectReward("100"), 4);
+}
+
+TEST_F(CakeFactory, AnEntryWithTheWrongNumberOfMaterialsNeverTrapsTheChild) {
+  Enter();
+  Factory().biscuits->biscuits->at(0).mat.clear();
+  Factory().creams->creams->at(0).mat.clear();
+  Choose({0, 0});
+  EXPECT_TRUE(Logged("MaterialsAmount: 0"));
+  EXPECT_TRUE(TakeError("a cream needs a material"));
+  Choose({1});
+  WaitForBar();
+  EXPECT_EQ(TextOf("Title"), "COVER");
 }
 
 TEST_F(CakeFactory, AMissingListIsLoggedAndLeavesTheWayBack) {

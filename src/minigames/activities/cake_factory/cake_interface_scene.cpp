@@ -13,7 +13,8 @@ constexpr Vec2 kSlotSize{168, 232}, kTraySize{1076, 530}, kTrayHome{0, 36 + kTra
 void AddSlot(Object& grid, int index) {
   Object& slot = grid.AddChild(fmt::format("Slot{}", index));
   Object& card = AddCard(slot, fmt::format("Select{}", index), kSlotSize).object;
-  card.Add<Button>();
+  // No larger than the card looks, so that a tap between two cards buys neither.
+  card.Add<Button>().hitPadding = -8;
   AddDecoration(card, "Icon", "ui/activities/cake", Vec2(142)).object.At(0, 32);
   Text& name = AddLabel(card, fmt::format("Name{}", index), "", 17, {140, 22});
   name.wrap = false;
@@ -30,6 +31,7 @@ void AddChoices(Object& safeArea, CakeFactoryController& factory) {
 
   auto& grid = tray.AddChild("Slots").Sized({kTraySize.x, 2 * kSlotSize.y + 14}).Add<GridLayout>();
   grid.cellSize = kSlotSize;
+  grid.centersLastRow = true;
   for (int i = 0; i < kSlots; ++i) AddSlot(grid.object, i);
   Object& hand = AddHintHand(tray).At(-170, 130);
 

@@ -61,8 +61,9 @@ void DressSponge(const CakeParts& parts, int partsPerLayer, const std::vector<Ma
 }
 
 void DressCream(const CakeParts& parts, int partsPerLayer, const std::vector<MaterialPtr>& materials) {
+  if (materials.empty()) throw std::invalid_argument("a cream needs a material");
   for (int k = 0; k < int(parts.size()); ++k) {
-    parts[k]->SetMaterial(materials.at(materials.size() == 1 || k < partsPerLayer ? 0 : 1));
+    parts[k]->SetMaterial(materials[materials.size() == 1 || k < partsPerLayer ? 0 : 1]);
   }
 }
 
