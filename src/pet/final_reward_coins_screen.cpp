@@ -41,6 +41,13 @@ void FinalRewardCoinsScreen::SetInfoText(TraductionID firstLine, TraductionID se
   if (ScreenExists()) Translator::GetTraduction(instance->titleText, firstLine, secondLine);
 }
 
+void FinalRewardCoinsScreen::SetReward(int amount, SpritePtr picture, std::string scene) {
+  instance->rewardAmount = amount;
+  SetInfoText(TraductionID::REWARD_PANEL_GREAT);
+  SetActivitySprite(std::move(picture));
+  SetSceneBeforeClose(std::move(scene));
+}
+
 void FinalRewardCoinsScreen::ShowRewardScreen(Action onScreenClosedAction,
                                               Action onFinishLoadingSceneAfterCloseAction) {
   AdsManager::HideBanner();

@@ -1,7 +1,7 @@
 // The screen that ends every paying game, and the count-up of every coin label.
 //
 // Pay with `SaveManager::AddCoins` first; then set `rewardAmount`, the title, the picture and, if wanted, the
-// scene; and call `ShowRewardScreen` last.
+// scene (`SetReward` does all four); and call `ShowRewardScreen` last.
 #pragma once
 
 #include <vector>
@@ -39,6 +39,8 @@ class FinalRewardCoinsScreen : public Overlay<FinalRewardCoinsScreen> {
   static void SetActivitySprite(SpritePtr sprite) { instance->activitySprite = std::move(sprite); }
   /// The closing tap loads this scene; without one the screen closes in place.
   static void SetSceneBeforeClose(std::string scene) { instance->sceneToLoadBeforeClose = std::move(scene); }
+  /// With the usual praise for a title.
+  static void SetReward(int amount, SpritePtr picture, std::string scene);
   /// Kills every tween. Both actions may run when the caller's scene is gone, so they must capture nothing of
   /// it but a `Ref`; the second runs only once the scene set above has loaded.
   static void ShowRewardScreen(Action onScreenClosedAction = {},

@@ -84,6 +84,11 @@ float Data::Float() const {
   return node->value->get<float>();
 }
 
+float Data::Positive() const {
+  if (Float() <= 0) Fail("must be above 0");
+  return Float();
+}
+
 bool Data::Bool() const {
   if (!node->value->is_boolean()) Fail("must be true or false");
   return node->value->get<bool>();

@@ -28,6 +28,7 @@ class Data {
   int Int() const;
   int Int(int min, int max) const;
   float Float() const;
+  float Positive() const;
   bool Bool() const;
   std::string String() const;
   /// "rrggbb" or "rrggbbaa".

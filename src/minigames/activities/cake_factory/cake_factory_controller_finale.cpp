@@ -94,10 +94,7 @@ Routine CakeFactoryController::CreateCakeSprite() {
   const int amount = kBaseCoins + plusMoneySelected;
   SaveManager::AddCoins(amount, "CAKE_MINIGAME", true);
 
-  FinalRewardCoinsScreen::instance->rewardAmount = amount;
-  FinalRewardCoinsScreen::SetInfoText(TraductionID::REWARD_PANEL_GREAT);
-  FinalRewardCoinsScreen::SetActivitySprite(picture);
-  FinalRewardCoinsScreen::SetSceneBeforeClose("Kitchen");
+  FinalRewardCoinsScreen::SetReward(amount, picture, "Kitchen");
   FinalRewardCoinsScreen::ShowRewardScreen({}, std::bind_front(CallAddExperience, experienceGained));
 }
 

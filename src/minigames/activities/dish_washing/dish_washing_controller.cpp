@@ -124,10 +124,7 @@ Routine DishWashingController::ShowRewardedPanel() {
   // Opened at the last moment, the shop would follow the child into the kitchen.
   co_await While([] { return Shop::IsOpen(); });
   SaveManager::AddCoins(kCoins, "DISH_WASH_MINIGAME", true);
-  Reward::instance->rewardAmount = kCoins;
-  Reward::SetInfoText(TraductionID::REWARD_PANEL_GREAT);
-  Reward::SetActivitySprite(Reward::instance->activitiesSprites.at(0));
-  Reward::SetSceneBeforeClose("Kitchen");
+  Reward::SetReward(kCoins, Reward::instance->activitiesSprites.at(0), "Kitchen");
   Reward::ShowRewardScreen([] { Reward::AddExperienceAfter(1, kExperience); });
 }
 

@@ -30,11 +30,6 @@ ParticleSystem& AddParticles(Object& parent, std::string name, Effect effect, Or
   return particles;
 }
 
-float Positive(const Data& number) {
-  if (!(number.Float() > 0)) number.Fail("must be above 0");
-  return number.Float();
-}
-
 void AddDishes(Object& scene, DishWashingController& game, const Data& queue) {
   for (const Data& entry : queue.Items()) {
     Object& dish = AddSprite(scene, "Dish", entry["sprite"].String(), kDish).object;
@@ -82,8 +77,8 @@ void AddShower(Object& scene, DishWashingController& game, const Data& data) {
   Object& head = AddSprite(shower, "Shower", "dish_washing/shower", kShowerHead).object.Tagged("Shower");
   head.Add<BoxCollider2D>(Vec2(8, 7.5f), Vec2(0, -2.4f));
   game.hose.head = head;
-  game.hose.maxAngle = Positive(data["maxAngle"]);
-  game.hose.friction = Positive(data["friction"]);
+  game.hose.maxAngle = data["maxAngle"].Positive();
+  game.hose.friction = data["friction"].Positive();
 
   // clang-format off
   game.drops = head.AddChild("Drops").At(0, -4).Add<ParticleSystem>(ParticleSettings{
@@ -196,9 +191,9 @@ void BuildDishWashing(Object& scene) {
 
   const Data data = Data::Load("dish_washing");
   auto& game = screen.object.Add<DishWashingController>();
-  game.soapingTime = Positive(data["soapingTime"]);
-  game.timeToPutFoam = Positive(data["timeToPutFoam"]);
-  game.timeToQuitOneFoam = Positive(data["timeToQuitOneFoam"]);
+  game.soapingTime = data["soapingTime"].Positive();
+  game.timeToPutFoam = data["timeToPutFoam"].Positive();
+  game.timeToQuitOneFoam = data["timeToQuitOneFoam"].Positive();
   game.wallMeshRenderer = set.Require("Wall").Require<MeshRenderer>();
   game.curtainsMeshRenderer = set.Require("Curtains").Require<MeshRenderer>();
 

@@ -66,10 +66,8 @@ void PompluController::EndGame() {
   if (std::exchange(isLoadingScene, true)) return;
   DropChain();
   PayCoins();
-  FinalRewardCoinsScreen::instance->rewardAmount = coins->GetAmountOfCoinsCollected();
-  FinalRewardCoinsScreen::SetInfoText(TraductionID::REWARD_PANEL_GREAT);
-  FinalRewardCoinsScreen::SetActivitySprite(SceneManager::instance->pompluActivity);
-  FinalRewardCoinsScreen::SetSceneBeforeClose("Garden");
+  FinalRewardCoinsScreen::SetReward(coins->GetAmountOfCoinsCollected(),
+                                    SceneManager::instance->pompluActivity, "Garden");
   FinalRewardCoinsScreen::ShowRewardScreen({}, CallAddExperience);
 }
 

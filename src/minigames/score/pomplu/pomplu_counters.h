@@ -2,21 +2,11 @@
 #pragma once
 
 #include "engine/render/particle_system.h"
-#include "engine/ui/text.h"
+#include "widgets/score_label.h"
 
 namespace pelora {
 
-class PompluScore : public Component {
- public:
-  Ref<Text> coinsText;
-
-  void AddScore(int amount);
-  /// "5040" gives "5,040".
-  static std::string GetCommaFormattedText(std::string digits);
-
- private:
-  int amountOfScore = 0, currentScore = 0;
-};
+class PompluScore : public ScoreLabel {};
 
 class PompluCoins : public Component {
  public:

@@ -8,22 +8,17 @@ namespace {
 /// The score of a longer chain would not fit into 32 bits.
 constexpr int kMostTokens = 61;
 
-float Positive(const Data& field) {
-  if (!(field.Float() > 0)) field.Fail("must be above 0");
-  return field.Float();
-}
-
 }  // namespace
 
 PompluSettings PompluSettings::Load() {
   const Data data = Data::Load("pomplu");
   PompluSettings settings{
       .tokenCount = data["tokenCount"].Int(3, kMostTokens),
-      .tokenRadius = Positive(data["tokenRadius"]),
-      .tokenMass = Positive(data["tokenMass"]),
-      .gravity = Positive(data["gravity"]),
-      .maxDistanceBetweenNodes = Positive(data["maxDistanceBetweenNodes"]),
-      .numberOfElementsConnectedToLevelUp = Positive(data["numberOfElementsConnectedToLevelUp"]),
+      .tokenRadius = data["tokenRadius"].Positive(),
+      .tokenMass = data["tokenMass"].Positive(),
+      .gravity = data["gravity"].Positive(),
+      .maxDistanceBetweenNodes = data["maxDistanceBetweenNodes"].Positive(),
+      .numberOfElementsConnectedToLevelUp = data["numberOfElementsConnectedToLevelUp"].Positive(),
   };
   for (const Data& row : data["tokens"].Items(kTokenKinds)) {
     const auto kind = row["tokenID"].OneOf<TokenID>(NamesOf<TokenID>());

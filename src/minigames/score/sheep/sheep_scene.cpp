@@ -25,16 +25,11 @@ class PathWidthFitter : public Component {
   }
 };
 
-float Positive(const Data& number) {
-  if (!(number.Float() > 0)) number.Fail("must be above 0");
-  return number.Float();
-}
-
 SheepController& AddSheep(Object& scene, const Data& run) {
   Object& object = scene.AddChild("Sheep").At(kSheepX, kSheepHalf.y);
   AddSheepFigure(object, -kSheepHalf.y);
   auto& body = object.Add<Body2D>();
-  body.gravityScale = Positive(run["gravityScale"]);
+  body.gravityScale = run["gravityScale"].Positive();
   body.freezeRotation = true;
   body.angularDamping = 3;
   const float x = kSheepHalf.x, y = kSheepHalf.y, cut = 0.35f;
@@ -48,7 +43,7 @@ SheepController& AddSheep(Object& scene, const Data& run) {
                                                   {-x, cut - y}});
 
   auto& sheep = object.Add<SheepController>();
-  sheep.maxJumpHeight = Positive(run["maxJumpHeight"]);
+  sheep.maxJumpHeight = run["maxJumpHeight"].Positive();
   sheep.horizontalSpeed = run["minSpeed"].Float();
 
   Object& sensor = object.AddChild("FloorSensor").At(0, -y);
@@ -66,9 +61,9 @@ SheepController& AddSheep(Object& scene, const Data& run) {
 
 BackgroundController& AddWorld(Object& scene, const Data& run) {
   auto& world = scene.AddChild("BackgroundController").Add<BackgroundController>();
-  world.minSpeed = Positive(run["minSpeed"]);
-  world.maxSpeed = Positive(run["maxSpeed"]);
-  world.coinsToReachMaxSpeed = Positive(run["coinsToReachMaxSpeed"]);
+  world.minSpeed = run["minSpeed"].Positive();
+  world.maxSpeed = run["maxSpeed"].Positive();
+  world.coinsToReachMaxSpeed = run["coinsToReachMaxSpeed"].Positive();
   world.horizontalMinDistanceToSpawnOtherObject = run["horizontalMinDistanceToSpawnOtherObject"].Float();
   world.horizontalMaxDistanceToSpawnOtherObject = run["horizontalMaxDistanceToSpawnOtherObject"].Float();
   world.obstacleSpawnPos = world.object.AddChild("ObstacleSpawnPos");

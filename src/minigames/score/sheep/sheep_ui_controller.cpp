@@ -23,10 +23,7 @@ Routine CallShowRewardScreen(int coins, Ref<Object> topBar) {
   co_await Seconds(1);
   if (topBar) topBar->SetActive(false);
   SaveManager::AddCoins(coins, "SHEEP_MINIGAME");
-  FinalRewardCoinsScreen::instance->rewardAmount = coins;
-  FinalRewardCoinsScreen::SetInfoText(TraductionID::REWARD_PANEL_GREAT);
-  FinalRewardCoinsScreen::SetActivitySprite(SceneManager::instance->sheepActivity);
-  FinalRewardCoinsScreen::SetSceneBeforeClose("BedRoom");
+  FinalRewardCoinsScreen::SetReward(coins, SceneManager::instance->sheepActivity, "BedRoom");
   FinalRewardCoinsScreen::ShowRewardScreen();
 }
 

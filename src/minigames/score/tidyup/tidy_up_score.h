@@ -1,22 +1,10 @@
-// A score label that counts up, with its digits in groups of three.
+// A spare score counter: the game itself counts stars.
 #pragma once
 
-#include "engine/ui/text.h"
+#include "widgets/score_label.h"
 
 namespace pelora {
 
-class TidyUpScore : public Component {
- public:
-  Ref<Text> coinsText;
-
-  void AddScore(int amount);
-  int GetScore() const { return amountOfScore; }
-  static std::string GetCommaFormattedText(std::string text);
-
- private:
-  int amountOfScore = 0;
-  /// What the label shows, on its way to the total.
-  float currentScore = 0;
-};
+class TidyUpScore : public ScoreLabel {};
 
 }  // namespace pelora
