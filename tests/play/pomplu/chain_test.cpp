@@ -139,6 +139,20 @@ TEST_F(PompluTest, AFullBarRetiresTheOldestKindWhileChainsGoOn) {
   EXPECT_GT(CountOf(TokenID::DOLBIN), 0u);
 }
 
+TEST_F(PompluTest, ALongSpawnComesRoundToTheFirstPointsAgain) {
+  StartGame();
+  The<PompluController>().Spawn(600);
+  game->Step(5);
+  // The retired tokens come back to the pool while the routine is far beyond the last point.
+  The<PompluTokenChanger>().onMidScreenEvent();
+  const size_t daisies = CountOf(TokenID::YELLOW_DAISY);
+  ASSERT_TRUE(WaitUntil([&] { return Board().size() == kTokens - daisies; }));
+  ASSERT_TRUE(WaitUntil([] { return Board().size() == kTokens; }));
+  const auto isAboveTheView = [](const PompluToken* token) { return PointOf(token).y < 0; };
+  EXPECT_EQ(size_t(std::ranges::count_if(Board(), isAboveTheView)), daisies);
+  Settle();
+}
+
 TEST_F(PompluTest, NoTokenEscapesTheBoxOnAnyScreen) {
   for (const Int2 size : {Int2(540, 960), Int2(540, 1260), Int2(768, 1024), Int2(1280, 720)}) {
     SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));

@@ -38,7 +38,7 @@ void PompluController::Start() {
 
 Routine PompluController::Begin() {
   co_await Seconds(2);
-  Spawn(int(allTokens.size()));
+  Spawn(kTokensOnBoard);
   timer->SetTimer(kGameSeconds);
 }
 

@@ -18,7 +18,7 @@ class PompluController : public Component {
 
   static constexpr int amountOfDifferentTokensInScreen = 5;
   static constexpr int numberOfElementsToDoACombo = 3;
-  static constexpr int kGameSeconds = 60;
+  static constexpr int kGameSeconds = 60, kTokensOnBoard = 45;
 
   /// The pool: the tokens that are not on the board.
   Tokens allTokens;
@@ -57,6 +57,11 @@ class PompluController : public Component {
   SpritePtr GetNextSprite() const { return tokenInfoList[(nextIconID + 1) % kTokenKinds].tokenSprite; }
   void UpdateTokenThatYouCantMatch() { tokenIDThatCouldntMatch = GetFirstTokenID(); }
 
+  /// Drops that many tokens in, one a frame, as far as the pool lasts.
+  void Spawn(int amount);
+  /// Draws the chain's line through these points.
+  void SetLineRenderer(std::vector<Vec3> positions) { lineRenderer->points = std::move(positions); }
+
   /// The link rule.
   bool HaveTheRequisites(const PompluToken& a, const PompluToken& b) const;
   static bool AreThereBetweenPomplus(const PompluToken& a, const PompluToken& b);
@@ -79,7 +84,6 @@ class PompluController : public Component {
 
   // The board.
   void BuildSpawnGrid();
-  void Spawn(int amount);
   Routine SpawnProcess();
   void SpawnToken(int spawnPoint);
   void Pop(PompluToken& token);
@@ -89,6 +93,8 @@ class PompluController : public Component {
   void PlayParticleSystem(EffectType type, Vec3 position);
 
   // The chain.
+  PompluToken& LastElementSelected() const { return *tokenSelected.back(); }
+  TokenID CurrentTokenID() const { return tokenSelected.front()->tokenID; }
   void Pressed();
   void Link(PompluToken& token);
   void UnlinkLast();

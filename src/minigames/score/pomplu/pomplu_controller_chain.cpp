@@ -27,24 +27,24 @@ void PompluController::Pressed() {
     if (!backtracking) return;
     UnlinkLast();
     SelectComboNumber();
-  } else if (tokenSelected.empty() || HaveTheRequisites(*tokenSelected.back(), *token)) {
+  } else if (tokenSelected.empty() || HaveTheRequisites(LastElementSelected(), *token)) {
     Link(*token);
     SelectComboNumber();
   }
-  FindPossibleConnections(*tokenSelected.back());
+  FindPossibleConnections(LastElementSelected());
 }
 
 void PompluController::Link(PompluToken& token) {
   AudioManager::PlaySound(SoundID::BOX_BUBBLE_POP);
   token.SetAsSelected(tokenSelected.size() >= numberOfElementsToDoACombo);
-  if (!tokenSelected.empty()) tokenSelected.back()->SetAsNonSelected(false);
+  if (!tokenSelected.empty()) LastElementSelected().SetAsNonSelected(false);
   token.selected = true;
   tokenSelected.push_back(token);
 }
 
 void PompluController::UnlinkLast() {
-  tokenSelected.back()->selected = false;
-  tokenSelected.back()->SetAsNonSelected(true);
+  LastElementSelected().selected = false;
+  LastElementSelected().SetAsNonSelected(true);
   tokenSelected.pop_back();
 }
 
@@ -62,8 +62,8 @@ void PompluController::DropChain() {
 }
 
 void PompluController::ClearChainMarks() {
-  for (const auto& token : tokens[size_t(tokenSelected.front()->tokenID)]) token->SetOutRange();
-  lineRenderer->points.clear();
+  for (const auto& token : tokens[size_t(CurrentTokenID())]) token->SetOutRange();
+  SetLineRenderer({});
 }
 
 bool PompluController::HaveTheRequisites(const PompluToken& a, const PompluToken& b) const {
@@ -106,16 +106,15 @@ void PompluController::FindPossibleConnections(PompluToken& start) {
 }
 
 void PompluController::UpdateLineRenderer() {
-  lineRenderer->points.clear();
-  for (const auto& token : tokenSelected) {
-    lineRenderer->points.push_back(token->object.Position() - Vec3(0, 0, 1));
-  }
+  std::vector<Vec3> positions;
+  for (const auto& token : tokenSelected) positions.push_back(token->object.Position() - Vec3(0, 0, 1));
+  SetLineRenderer(std::move(positions));
 }
 
 void PompluController::SelectComboNumber() {
   // The last chain's number may still be fading, and would take this one with it.
   scoreMovement.Kill();
-  const PompluToken& last = *tokenSelected.back();
+  const PompluToken& last = LastElementSelected();
   Text& label = *txt_pompluTokenMovements;
   label.text = std::to_string(tokenSelected.size());
   label.object.SetPosition(KeptInView(last.object.Position() + Vec3(1, 1, 0) * last.GetRadius(), 0.7f));

@@ -17,7 +17,7 @@ int PompluController::CalculateScoreByAmountOfConnections(int length) {
 
 void PompluController::PayOut() {
   const int length = int(tokenSelected.size());
-  const Vec3 end = tokenSelected.back()->object.Position();
+  const Vec3 end = LastElementSelected().object.Position();
   AudioManager::PlaySound(SoundID::WATERING_CAN_APPEARS);
   isPopping = true;
 
@@ -44,7 +44,7 @@ void PompluController::PayOut() {
 void PompluController::ComboNumberAnimation() {
   Text& label = *txt_pompluTokenMovements;
   scoreMovement.Kill();
-  label.object.Scaled(0).SetPosition(tokenSelected.back()->object.Position());
+  label.object.Scaled(0).SetPosition(LastElementSelected().object.Position());
   label.object.SetActive(true);
   scoreMovement = Tweens::NewSequence(label)
                       .Insert(0.2f, Tweens::Scale(label.object, 1.5f, 0.4f).SetEase(Ease::OutBack))

@@ -82,8 +82,13 @@ PompluToken& AddToken(Object& parent, float radius, float mass) {
   Object& token = parent.AddChild("Token").Scaled(radius / kDrawnRadius).Hidden();
   token.layer = kTokenLayer;
   token.AddChild("Face").Add<SpriteRenderer>();
-  token.AddChild("BluePoint").Hidden().Add<SpriteRenderer>("pomplu/garden/blue_point", PompluOrder::kPoint);
-  token.AddChild("StarPoint").Hidden().Add<SpriteRenderer>("pomplu/garden/star_point", PompluOrder::kPoint);
+  const auto addPoint = [&](const char* name) -> Object& {
+    Object& point = token.AddChild(name).At({0, 0, -0.5f}).Hidden();
+    return point.Add<SpriteRenderer>("pomplu/garden/blue_point", PompluOrder::kChainMarks).object;
+  };
+  addPoint("BluePoint");
+  Object& badge = addPoint("StarPoint").AddChild("Badge").At(-0.66f, 0.7f);
+  badge.Add<SpriteRenderer>("pomplu/garden/star_badge", PompluOrder::kChainStar);
 
   auto& collider = token.Add<CircleCollider2D>(kDrawnRadius);
   collider.friction = 0.15f;
@@ -98,8 +103,8 @@ PompluToken& AddToken(Object& parent, float radius, float mass) {
 void AddChainMarks(Object& scene, PompluController& controller) {
   auto& line = scene.AddChild("ChainLine").Add<LineRenderer>();
   line.sprite = LoadSprite("pomplu/garden/line");
-  line.startWidth = line.endWidth = 0.3f;
-  line.sortingOrder = PompluOrder::kLine;
+  line.startWidth = line.endWidth = 0.7f;
+  line.sortingOrder = PompluOrder::kChainMarks;
   controller.lineRenderer = line;
 
   Text& length =

@@ -116,7 +116,10 @@ PompluOptions& AddOptions(Object& scene, PompluController& controller) {
   auto& options = scene.AddChild("PompluOptions").Add<PompluOptions>();
   const ScreenCanvas screen = AddScreenCanvas(options.object, "OptionsCanvas", 10);
   options.canvas = screen.object.Hidden();
-  options.background = AddDimmer(screen.object);
+  Image& veil = AddDimmer(screen.object);
+  veil.material = std::make_shared<Material>(Material{.shader = "shade"});
+  veil.material->SetColor("darkest", veil.color);
+  options.background = veil;
   options.reloadButton = AddRoundButton(screen.safe, "ReloadLevel", Hue::Apricot, "again", kChoiceSize)
                              .Calls(options, &PompluOptions::ReloadLevel)
                              .object.At(-210, 0);

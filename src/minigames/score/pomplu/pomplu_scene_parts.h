@@ -9,9 +9,10 @@ namespace pelora {
 /// A world unit is a hundred canvas units, as it is a hundred units of a sprite.
 inline constexpr float kPompluUnitsPerCanvasUnit = 0.01f;
 
-/// Sorting orders. The faces are at 0, and at 1 once chosen.
+/// Sorting orders. The faces are at 0, and at 1 once chosen. The chain's marks lie between the two, by being
+/// nearer than the free faces.
 namespace PompluOrder {
-inline constexpr int kGarden = -10, kLine = 2, kPoint = 4, kBasket = 5, kEffect = 6, kHud = 10;
+inline constexpr int kGarden = -10, kChainMarks = 0, kChainStar = 4, kBasket = 5, kEffect = 6, kHud = 10;
 inline constexpr int kChainLength = 20, kBonus = 21, kDigitOutline = 22, kDigit = 23;
 }  // namespace PompluOrder
 

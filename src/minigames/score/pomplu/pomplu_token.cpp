@@ -34,8 +34,8 @@ void PompluToken::SetAsSelected(bool star) {
 
 void PompluToken::SetAsNonSelected(bool disableBluePoint) {
   face->sprite = normalSprite;
-  face->sortingOrder = 0;
   if (!disableBluePoint) return;
+  face->sortingOrder = 0;
   bluePoint->SetActive(false);
   starPoint->SetActive(false);
 }
@@ -66,7 +66,8 @@ void PompluToken::StopBLinking() {
 void PompluToken::LateUpdate() {
   constexpr float kWidestTilt = 20;
   const float roll = glm::radians(EulerAngles(object.localRotation).z);
-  object.Child(0).SetRotation(Euler(0, 0, kWidestTilt * std::sin(roll)));
+  const Quat tilt = Euler(0, 0, kWidestTilt * std::sin(roll));
+  for (Object* picture : object.Children()) picture->SetRotation(tilt);
 }
 
 }  // namespace pelora
