@@ -147,6 +147,15 @@ TEST_F(SheepRunner, TheLayersCoverTheScreenWithoutAGap) {
   });
 }
 
+TEST_F(SheepRunner, ARepositionedSheepStandsInsideTheLeftEdgeOverItsShadow) {
+  Begin();
+  world->PositioningTheGoodSheep();
+  game->Step(0.5f);
+  const Rect body = game->See("Sheep").value().rect;
+  EXPECT_NEAR(body.Center().x, 1.05f * body.Size().x, 1);
+  EXPECT_NEAR(game->See("SheepShadow").value().rect.Center().x, body.Center().x, 1);
+}
+
 TEST_F(SheepRunner, JumpingIntoTheFloatingFenceEndsTheRun) {
   Begin();
   const Object& fence = world->object.Require("floating_fence");

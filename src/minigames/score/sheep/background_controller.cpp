@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kWaitBeforeRun = 3;
 /// The least time between two obstacles that carry coins.
-constexpr float kTimeToSpawnCoins = 0.5f;
+constexpr float timeToSpawnCoins = 0.5f;
 /// A ramp counts frames rather than time, so that a stall never makes the speed jump.
 constexpr float kRampPerCoin = 0.3f, kRampPerFrame = 1.0f / 60;
 
@@ -81,7 +81,7 @@ void BackgroundController::UpdateParallax() {
 void BackgroundController::UpdateObstacles() { obstaclePool->Update(); }
 
 void BackgroundController::SpawnObstacle() {
-  const bool coinsAreDue = counterToSpawnCoins >= kTimeToSpawnCoins;
+  const bool coinsAreDue = counterToSpawnCoins >= timeToSpawnCoins;
   if (coinsAreDue) {
     counterToSpawnCoins = 0;
     EngineLog::Info("Coins invoked");
@@ -120,9 +120,13 @@ Routine BackgroundController::RampSpeed() {
   }
 }
 
-void BackgroundController::Scroll(float worldSpeed) {
+void BackgroundController::ResumeAll() {
+  ScrollScenery(speed);
+  obstaclePool->ResumeObstacles();
+}
+
+void BackgroundController::ScrollScenery(float worldSpeed) {
   for (ParallaxLayer& layer : parallaxLayers) layer.SetSpeed(worldSpeed);
-  obstaclePool->SetSpeed(worldSpeed);
   for (const Ref<Object>& marker : {lastDeadMetersFlag, recordMetersScoreFlag, goals.at(goalIndex)}) {
     marker->Require<Body2D>().velocity = {-worldSpeed, 0};
   }
@@ -152,7 +156,8 @@ void BackgroundController::OnPlayerDeath(float) {
   EngineLog::Info("STOOOOOOOOOOOOOP");
   timeScale = 0;
   StopAllRoutines();
-  Scroll(0);
+  ScrollScenery(0);
+  obstaclePool->StopObstacles();
   obstaclePool->SolidificateActiveObstacles();
 }
 

@@ -55,7 +55,7 @@ class BackgroundController : public Component {
   void UpdateParallax();
   void UpdateObstacles();
   /// Gives everything that scrolls the present speed.
-  void ResumeAll() { Scroll(speed); }
+  void ResumeAll();
   /// Stands the sheep just inside the left edge of the view.
   void PositioningTheGoodSheep();
 
@@ -66,6 +66,8 @@ class BackgroundController : public Component {
   void OnDestroy() override;
 
  private:
+  static constexpr int coinsPerSpawn = 5;
+
   /// Marks the distance of an earlier run.
   struct Flag {
     Ref<Object> object;
@@ -75,7 +77,7 @@ class BackgroundController : public Component {
 
   Routine WaitBeforeRun();
   Routine RampSpeed();
-  void Scroll(float worldSpeed);
+  void ScrollScenery(float worldSpeed);
   void SpawnObstacle();
   void FreezeForHandTuto();
 

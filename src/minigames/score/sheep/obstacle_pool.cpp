@@ -6,18 +6,8 @@
 #include "minigames/score/sheep/view_rectangle.h"
 
 namespace pelora {
-namespace {
 
-constexpr int kCoinsInPool = 10, kCoinsPerSpawn = 5;
-/// How far the middle coin of an arc floats above the others.
-constexpr float kTopCoinLift = 1.5f;
-
-/// From 0 for the first coin of a group to 1 for the last.
-float ShareOf(int coin) { return float(coin) / (kCoinsPerSpawn - 1); }
-
-float GroundHeightOf(const Object& star) { return star.Require<CircleCollider2D>().radius; }
-
-}  // namespace
+constexpr int kCoinsInPool = 10;
 
 using ObstaclePool = BackgroundController::ObstaclePool;
 using ObstacleType = BackgroundController::Obstacle::ObstacleType;
@@ -28,13 +18,19 @@ ObstaclePool::ObstaclePool(BackgroundController& world, const Camera& camera, co
       frustrumDimensionsInSpawnPos(ViewRectangleAt(camera, spawnPosition.z)) {
   Object& obstaclesTr = world.object.AddChild("Obstacles");
   for (const Template& recipe : world.obstacleTemplates) {
-    const Obstacle& obstacle = inPoolObstacles.emplace_back(Instantiate(recipe, obstaclesTr));
-    obstacle.GetTransform().SetPosition(
-        {frustrumDimensionsInSpawnPos.max.x + 2 * obstacle.GetSize().x, 0, 0});
+    SetType(inPoolObstacles.emplace_back(world, frustrumDimensionsInSpawnPos,
+                                         Instantiate(recipe, obstaclesTr), int(inPoolObstacles.size())));
   }
   starTr = world.object.AddChild("Stars");
   starTr->SetPosition(spawnPosition);
   for (int i = 0; i < kCoinsInPool; ++i) Instantiate(world.coinTemplate, *starTr).SetActive(false);
+}
+
+// Whatever its template was tagged, from now on it has the tag that ends a run.
+void ObstaclePool::SetType(Obstacle& obstacle) {
+  obstacle.SetObstacleType(obstacle.GetTag() == "UpperFence" ? ObstacleType::UPPER_FENCE
+                                                             : ObstacleType::NONE);
+  obstacle.SetTag("Obstacle");
 }
 
 const BackgroundController::Obstacle* ObstaclePool::GetObstacle(float horizontalDistance,
@@ -51,17 +47,17 @@ const BackgroundController::Obstacle* ObstaclePool::GetObstacle(float horizontal
   Obstacle& obstacle = activeObstacles.back();
   const float x =
       frustrumDimensionsInSpawnPos.max.x + obstacle.GetSize().x + 1.2f * world.MinJumpHorizontalDistance();
-  obstacle.Activate({x, spawnPosition.y, spawnPosition.z});
+  obstacle.SetPosition({x, spawnPosition.y, spawnPosition.z});
+  obstacle.Activate();
   obstacle.SetSpeed(world.speed);
-  if (needToSpawnCoins) InvokeStars(obstacle);
+  if (needToSpawnCoins) obstacle.InvokeStars(*this);
   return &obstacle;
 }
 
 void ObstaclePool::Update() {
-  const float limit = frustrumDimensionsInSpawnPos.min.x - world.MinJumpHorizontalDistance();
   for (auto next = activeObstacles.begin(); next != activeObstacles.end();) {
     const auto obstacle = next++;
-    if (obstacle->RightXPosition() < limit) CollectObstacle(obstacle);
+    if (obstacle->HasGotOffScreen()) CollectObstacle(obstacle);
   }
   if (IsTimeForTheHand()) world.FreezeForHandTuto();
 }
@@ -76,43 +72,35 @@ bool ObstaclePool::IsTimeForTheHand() const {
 
 void ObstaclePool::CollectObstacle(Obstacles::iterator obstacle) {
   inPoolObstacles.splice(inPoolObstacles.end(), activeObstacles, obstacle);
-  while (obstacle->CoinHolder().ChildCount() > 0) PutStarBack(obstacle->CoinHolder().Child(0));
-  obstacle->SetSpeed(0);
+  CollectStars(*obstacle);
+  obstacle->Desactivate();
 }
 
-void ObstaclePool::SetSpeed(float speed) {
-  for (Obstacle& obstacle : activeObstacles) obstacle.SetSpeed(speed);
+void ObstaclePool::CollectStars(const Obstacle& obstacle) {
+  while (obstacle.ThereAreStars()) PutStarBack(*obstacle.GetStars().front());
+}
+
+void ObstaclePool::StopObstacles() {
+  for (Obstacle& obstacle : activeObstacles) obstacle.Stop();
+}
+
+void ObstaclePool::ResumeObstacles() {
+  for (Obstacle& obstacle : activeObstacles) obstacle.SetSpeed(world.speed);
 }
 
 void ObstaclePool::SolidificateActiveObstacles() {
   for (Obstacle& obstacle : activeObstacles) obstacle.DisableTrigger();
 }
 
-void ObstaclePool::InvokeStars(const Obstacle& obstacle) {
-  const float halfSpan = std::max(world.speed / 2, world.minSpeed) * world.playerFlightTime;
-  const float jumpHeight = world.sheepController->maxJumpHeight;
-  for (int i = 0; i < kCoinsPerSpawn; ++i) {
-    Object* star = GetStar(obstacle.CoinHolder());
-    if (!star) return;
-    Vec3 place(Lerp(-halfSpan, halfSpan, ShareOf(i)), GroundHeightOf(*star), 0);
-    if (obstacle.GetObstacleType() != ObstacleType::UPPER_FENCE) {
-      place.x = halfSpan * std::cos(glm::radians(180 * ShareOf(i)));
-      if (i > 0 && i < kCoinsPerSpawn - 1)
-        place.y = jumpHeight + (i == kCoinsPerSpawn / 2 ? kTopCoinLift : 0);
-    }
-    star->At(place);
-  }
-}
-
 void ObstaclePool::GetStarsLine(Vec3 position) {
   const float halfSpan = world.MinJumpHorizontalDistance();
   Object& tile = *world.parallaxLayers.at(1).layerTransform.at(1);
   std::vector<Ref<Object>> line;
-  for (int i = 0; i < kCoinsPerSpawn; ++i) {
+  for (int i = 0; i < coinsPerSpawn; ++i) {
     Object* star = GetStar(tile);
     if (!star) break;
-    star->SetPosition(
-        {position.x + Lerp(-halfSpan, halfSpan, ShareOf(i)), GroundHeightOf(*star), position.z});
+    const float x = position.x + Lerp(-halfSpan, halfSpan, float(i) / (coinsPerSpawn - 1));
+    star->SetPosition({x, GroundHeightOf(*star), position.z});
     line.push_back(star);
   }
   const float distance = 4 * halfSpan + std::abs(world.sheepController->object.Position().x - position.x);

@@ -18,19 +18,24 @@ class BackgroundController::ObstaclePool {
   /// Once a physics step.
   void Update();
 
-  void SetSpeed(float speed);
+  void StopObstacles();
+  void ResumeObstacles();
   void SolidificateActiveObstacles();
   const Rect& GetFrustrumDimension() const { return frustrumDimensionsInSpawnPos; }
+
+  /// A free coin, shown below `holder`; none when all are out.
+  Object* GetStar(Object& holder);
+  /// Of a coin that lies on the path.
+  static float GroundHeightOf(const Object& star) { return star.Require<CircleCollider2D>().radius; }
 
  private:
   using Obstacles = std::list<Obstacle>;
 
+  static void SetType(Obstacle& obstacle);
   void CollectObstacle(Obstacles::iterator obstacle);
   bool IsTimeForTheHand() const;
 
-  void InvokeStars(const Obstacle& obstacle);
-  /// A free coin, shown below `holder`; none when all are out.
-  Object* GetStar(Object& holder);
+  void CollectStars(const Obstacle& obstacle);
   void PutStarBack(Object& star);
   Routine PutStarsBackToPool(std::vector<Ref<Object>> stars, float delay);
 

@@ -21,7 +21,6 @@ constexpr Vec2 kRebound{-0.9f, 4.5f};
 void SheepController::Awake() {
   anim = object.Child(0).Require<Animator>();
   rb = object.Require<Body2D>();
-  Physics2D::SetGravity(Physics::kGravity);
   gravity = glm::length(Physics2D::Gravity()) * rb->gravityScale;
   jumpStartPos = object.Position();
   object.Require<Collider2D>().onTriggerEnter.Add(*this, [this](Collider2D& other) {

@@ -1,6 +1,7 @@
 #include "minigames/score/sheep/sheep_scene.h"
 
 #include "engine/assets/data.h"
+#include "engine/physics/physics_2d.h"
 #include "minigames/score/sheep/sheep_controller.h"
 #include "minigames/score/sheep/sheep_records_controller.h"
 #include "minigames/score/sheep/sheep_stage.h"
@@ -77,6 +78,7 @@ BackgroundController& AddWorld(Object& scene, const Data& run) {
 
 void BuildSheepRunner(Object& scene) {
   const Data run = Data::Load("sheep/run");
+  Physics2D::SetGravity(Physics::kGravity);
   AddMainCamera(scene).object.At(kEye).Add<PathWidthFitter>();
   AddSky(scene);
   scene.AddChild("Floor").Tagged("Floor").At(0, -1).Add<BoxCollider2D>(Vec2(3 * kViewWidth, 2));

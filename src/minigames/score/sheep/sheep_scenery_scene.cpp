@@ -97,7 +97,7 @@ void AddSky(Object& scene) {
 
   // Nearer than the clouds, which would hide its face.
   Object& moonPicture = AddPicture(scene, "Moon", "scenery/moon", kScenery).object;
-  auto& moon = PlaceInDepth(moonPicture, {2.7f, 7.3f}, kMoonDepth).Add<Fidget>();
+  auto& moon = PlaceInDepth(moonPicture, {2.7f, 6.7f}, kMoonDepth).Add<Fidget>();
   moon.rock = 5;
   moon.pulse = 0.015f;
   moon.period = 5;

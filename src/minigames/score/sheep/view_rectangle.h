@@ -9,6 +9,7 @@ namespace pelora {
 inline Rect ViewRectangleAt(const Camera& camera, float z) {
   const Vec3 eye = camera.object.Position();
   const Vec2 half = camera.ViewSize(std::abs(z - eye.z)) / 2.0f;
+  EngineLog::Info("{}", eye.x - half.x);
   return {Vec2(eye) - half, Vec2(eye) + half};
 }
 
