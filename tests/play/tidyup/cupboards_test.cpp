@@ -84,6 +84,9 @@ TEST_F(TidyUpCupboards, NoMoveIsALossEvenWithAPairBehindAndPaysOnce) {
   EXPECT_EQ(Saved("PLAYER_COINS"), 4);
   EXPECT_TRUE(Heard("tidyup/lose"));
   EXPECT_TRUE(game->See("ExitGame").value().button);
+  TidyUpObject& covered = Toy(0, 'c');
+  game->TapAt(PointOf(covered));
+  EXPECT_FALSE(covered.isSelected) << "The pop-up lies over the toys";
   Tap("Replay");
   WaitForNextDeal();
   EXPECT_EQ(ReadBoard().size(), 3u);

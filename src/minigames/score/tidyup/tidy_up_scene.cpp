@@ -126,6 +126,7 @@ template <class PopUp>
 PopUp& AddPopUp(Object& scene, const PopUpLook& look) {
   const ScreenCanvas screen = AddScreenCanvas(scene, look.name, kPopUpOrder);
   auto& popUp = screen.object.Hidden().Add<PopUp>();
+  screen.object.Require<Canvas>().modal = true;
   popUp.group = screen.object.Add<CanvasGroup>();
   popUp.group->SetAlpha(0);
 
