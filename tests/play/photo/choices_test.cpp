@@ -135,7 +135,7 @@ TEST_F(PhotoBooth, ARingOfPicturesWrapsAndItsCameraViewTurns) {
   The<PeloraImages>().Prev();
   The<PeloraImages>().Position({9, 9, 0}, {2, 4});
 
-  // From the top right corner.
+  // Where the picture, which stands up and to the right, ends up.
   const std::pair<int, Vec2> turns[] = {{0, {462, 96}}, {180, {78, 864}}, {90, {864, 462}}, {-90, {96, 78}}};
   for (const auto& [degrees, place] : turns) {
     std::shared_ptr<RenderTarget> target;

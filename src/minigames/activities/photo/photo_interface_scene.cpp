@@ -129,7 +129,7 @@ void AddPhotoHostess(Object& scene, Object& safeArea, CameraController& booth) {
     hostess.At(side * 350, 36);
     pelora.object.localRotation = Euler(0, side * 14, 0);
     const bool noCamera = !booth.HasCamera();
-    pelora.anim.Play(noCamera ? "Armature_confused" : state == TAKE ? "Armature_hello" : "Armature_clap");
+    pelora.anim.Play(noCamera ? "Armature_negation" : state == TAKE ? "Armature_hello" : "Armature_clap");
   });
 }
 

@@ -103,7 +103,8 @@ Object& AddPhoto(Object& canvas, CameraController& booth) {
   booth.camImagen->object.Turned(-90);
 
   Object& noCamera = AddDecoration(photo, "NoCamera", "photo/booth/blank").object.Stretched();
-  auto& sleeper = AddDecoration(noCamera, "Sleeper", "photo/booth/no_camera").object.Add<Fidget>();
+  auto& sleeper =
+      AddDecoration(noCamera, "Sleeper", "photo/booth/no_camera", Vec2(620)).object.At(0, -30).Add<Fidget>();
   sleeper.pulse = 0.02f;
   sleeper.period = 3;
   booth.onCameraChanged.Add(noCamera, [&] { noCamera.SetActive(!booth.HasCamera()); });
