@@ -109,6 +109,14 @@ TEST_F(AudioTest, TheOutputFollowsTheSource) {
   EXPECT_EQ(AudibleAfterAFrame(), "");
 }
 
+TEST_F(AudioTest, CopiesOfASoundThatBeginInOneFrameSoundAsOne) {
+  const AudioClipPtr pop = Clip("pop", 9);
+  for (int copy = 0; copy < 30; ++copy) source->PlayOneShot(pop);
+  EXPECT_EQ(AudibleAfterAFrame(), "pop@1 ");
+  source->PlayOneShot(pop);
+  EXPECT_EQ(AudibleAfterAFrame(), "pop@1 pop@1 ");
+}
+
 TEST_F(AudioTest, AnAdvertisementHoldsTheGamesSoundAndTheBackgroundHoldsAll) {
   source->PlayOneShot(Clip("game", 1));
   game->Frame();

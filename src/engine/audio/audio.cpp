@@ -52,6 +52,12 @@ void AddVoice(Voice voice, std::string_view label) {
   if (state->playListener && !voice.source->mute) {
     state->playListener(label.empty() ? voice.clip->name : label);
   }
+  // Copies that begin together would only add up to one sound that clips.
+  const auto isTwin = [&](const Voice& other) {
+    return other.isOneShot && !other.begun && !other.paused && other.source == voice.source &&
+           other.clip == voice.clip && other.volumeScale == voice.volumeScale;
+  };
+  if (voice.isOneShot && std::ranges::any_of(state->voices, isTwin)) return;
   voice.id = ++lastVoiceId;
   voice.secondsLeft = voice.clip->seconds;
   state->voices.push_back(std::move(voice));
