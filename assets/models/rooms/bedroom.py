@@ -121,7 +121,7 @@ for view, hung in (room, [picture]), (close_up, []):
     bake(things, against=surfaces, distance=5, strength=0.45)
 
 model.camera("CameraRoom", (0, -146, 48), pitch=11.4)
-model.camera("CameraDecoration", (0, -166, 64), pitch=15.5)
+model.camera("CameraDecoration", (0, -166, 70), pitch=18.6)
 model.camera("CameraInBed", (9.8, -63, 90), pitch=33.6)
 model.marker("Pelora", (-1.5, -1, 0.4))
 model.marker("PeloraInBed", np.add(BED, (0, 9.6, 3.9)), (-43, 0, 0))

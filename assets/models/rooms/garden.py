@@ -8,7 +8,8 @@ from _garden_scenery import MILK, clump, daisy, tulip
 
 COTTAGE = (-24, 44, 0)
 BALL = (16.6, 15, 5.2)
-POND = (19, -27, 0)
+# On the left, where no button covers it.
+POND = (-19, -26, 0)
 SKY_DEPTH = 170
 BREEZE = 8
 
@@ -63,10 +64,10 @@ things = [
         clump(tulip(6, CORAL), tulip(8, SUN), tulip(6.5, LILAC)).move(-29, 12, 0),
         clump(daisy(7, PINK, 2.2), daisy(10, SUN, 2.6), daisy(7.5, LILAC, 2.2)).move(-1, 39, 0),
         clump(tulip(5, PINK), tulip(6.5, CORAL)).move(29, 13, 0),
-        clump(daisy(4, MILK, 1.7), tulip(5, PINK), daisy(4.5, LILAC, 1.7)).move(-17, -36, 0),
-        scenery.toadstool().scale(1.2).move(-24, -16, 0),
-        scenery.toadstool().scale(0.75).move(-20.5, -19.5, 0),
-        scenery.pond().move(POND),
+        clump(daisy(4, MILK, 1.7), tulip(5, PINK), daisy(4.5, LILAC, 1.7)).move(12, -36, 0),
+        scenery.toadstool().scale(1.2).move(25, -13, 0),
+        scenery.toadstool().scale(0.75).move(21, -16.5, 0),
+        scenery.pond().turn(z=-40).move(POND),
     ]),
 ]
 flowers = [
@@ -75,7 +76,7 @@ flowers = [
 ]
 patches = model.add("GrassPatches")
 for number, spots in enumerate((((-23, 3), (-10, 22), (-36, 0), (-27, 26)), ((11, 28), (23, 5), (34, -4), (22, 38), (29, 26)),
-                                ((-12, -25), (-27, -30), (9, -42), (-11, -47), (30, -14), (17, -46))), 1):
+                                ((12, -25), (27, -30), (-9, -42), (11, -47), (-30, -12), (-17, -46))), 1):
     model.add(f"GrassPatch{number}", [scenery.tuft().move(x, y, 0) for x, y in spots], parent=patches)
 
 bake(surfaces, against=things + flowers + [fence, can], strength=0.9)
@@ -87,7 +88,7 @@ model.add("Countryside", countryside())
 sun = in_the_sky("Sun", "sun", 25, 25, (6, SKY_DEPTH - 2, 43))
 clouds = [in_the_sky(f"Cloud{number}", "cloud", width, width / 2, (x, SKY_DEPTH - 4 - number, z))
           for number, (x, z, width) in enumerate(((-4, 66, 26), (38, 78, 30), (-40, 84, 24), (66, 40, 26)), 1)]
-duckling = model.add("Duckling", scenery.duckling(), at=np.add(POND, (-2.5, 1, 0)))
+duckling = model.add("Duckling", scenery.duckling(), at=np.add(POND, (3.5, 1.5, 0)))
 butterflies = [model.add(f"Butterfly{number}", scenery.butterfly(color), at=at)
                for number, (color, at) in enumerate(((PINK, (23, 24, 23)), (LILAC, (-31, -8, 5))), 1)]
 
