@@ -64,6 +64,7 @@ class Player_Entrance : public RoomPet {
   void Start() override;
   void Update() override;
   void OnDisable() override { EndMicrophone(); }
+  void OnPause(bool paused) override;
   PlayerState* StateObject(State state) const override;
 
  private:
@@ -82,6 +83,7 @@ class Player_Entrance : public RoomPet {
   void InitMicrophone();
   void StartRecording();
   void RecordUpdate();
+  void DropRecording();
   void EndMicrophone();
   void PlayAudio(std::string speakingState, std::string idleStateName);
   Routine SpeakFor(float seconds, std::string idleStateName);

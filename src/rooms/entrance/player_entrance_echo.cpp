@@ -19,7 +19,8 @@ Microphone& Mic() { return *GetPlatform().microphone; }
 }  // namespace
 
 void Player_Entrance::OnPressedButton() {
-  if (!actualPlayerState) return;
+  // The button is still sliding away as she walks off, and an echo would leave the room without its buttons.
+  if (!actualPlayerState || GetState() == State::GO_OUT) return;
   if (!Permissions::IsGranted(Permissions::kMicrophone))
     return Permissions::Request(Permissions::kMicrophone);
   if (isInMisteryBox || SaveManager::playerIsSleeping ||
@@ -70,6 +71,16 @@ void Player_Entrance::OnExitButton() {
   if (Time::Now() - startRecording >= std::min(minRecordTime, maxRecordTime)) {
     return ChangeState(State::TALKING);
   }
+  DropRecording();
+}
+
+// No frame runs in the background, so neither the lifted finger nor the time limit would close the
+// microphone.
+void Player_Entrance::OnPause(bool paused) {
+  if (paused && std::exchange(hasPressedMicrophoneButton, false)) DropRecording();
+}
+
+void Player_Entrance::DropRecording() {
   RestartMicrophone();
   EnableButtonRecordingButton();
   ChangeState(State::IDLE);

@@ -79,6 +79,7 @@ TEST_F(EchoTest, SheListensWhileTheButtonIsHeldAndSaysItBack) {
   Enter("Entrance");
   EXPECT_FALSE(microphone->open);
   Hold(1.5f);
+  EXPECT_TRUE(The<Player_Entrance>().CheckIfICanRecord());
   EXPECT_TRUE(microphone->open);
   EXPECT_EQ(Anim().LayerWeight(kListeningLayer), 1);
 
@@ -120,6 +121,7 @@ TEST_F(EchoTest, WithoutAMicrophoneOrWithoutSamplesTheButtonGoesOnWorking) {
 
   microphone->present = microphone->deaf = true;
   Say(1);
+  EXPECT_FALSE(The<Player_Entrance>().CheckIfICanRecord());
   game->Step(2.1f);
   EXPECT_EQ(PetState(), State::IDLE);
   EXPECT_TRUE(speaker->echoes.empty());
@@ -182,6 +184,27 @@ TEST_F(EchoTest, TheBoxCutsHerSpeechShort) {
   game->Step(2.2f);
   EXPECT_TRUE(Anim().IsIn("Armature_open box"));
   EXPECT_FALSE(CanRecord());
+}
+
+TEST_F(EchoTest, TheBackgroundClosesTheMicrophoneAndDropsWhatWasSaid) {
+  Enter("Entrance");
+  Hold(1);
+  game->SetInBackground(true);
+  EXPECT_FALSE(microphone->open);
+  game->SetInBackground(false);
+  game->Step(0.5f);
+  EXPECT_TRUE(speaker->echoes.empty());
+  Say(1);
+  EXPECT_EQ(speaker->echoes.size(), 1u);
+}
+
+TEST_F(EchoTest, APressAsSheWalksOffDoesNotLeaveTheRoomWithoutButtons) {
+  Enter("Entrance");
+  ASSERT_TRUE(WaitUntil([] { return PetState() == State::GO_OUT; }, 400));
+  Say(1);
+  game->Step(5);
+  game->TapAt({270, 760});
+  EXPECT_TRUE(WaitUntil([&] { return Sees("LoadGarden"); }));
 }
 
 }  // namespace
