@@ -8,6 +8,27 @@
 namespace pelora {
 namespace {
 
+struct MenuEntry {
+  const char* name;
+  void (GamesCanvas::*open)();
+  /// Of ui/activities.
+  const char* picture;
+};
+
+constexpr MenuEntry kMenu[] = {
+    {"OpenCupCakes", &GamesCanvas::OpenCupCakes, "cupcakes"},
+    {"OpenPomplu", &GamesCanvas::OpenPomplu, "pomplu"},
+    {"OpenSheep", &GamesCanvas::OpenSheep, "sheep"},
+    {"OpenDishWashing", &GamesCanvas::OpenDishWashing, "dish"},
+    {"OpenCakeFactory", &GamesCanvas::OpenCakeFactory, "cake"},
+    {"OpenGardening", &GamesCanvas::OpenGardening, "watering"},
+    {"OpenDressing", &GamesCanvas::OpenDressing, "dress"},
+    {"OpenTidyUp", &GamesCanvas::OpenTidyUp, "tidy_up"},
+    {"OpenCamera", &GamesCanvas::OpenCamera, "camera"},
+    {"OpenEating", &GamesCanvas::OpenEating, "eat"},
+    {"OpenSleeping", &GamesCanvas::OpenSleeping, "sleep"},
+};
+
 ScreenCanvas AddPanel(Object& owner) {
   const ScreenCanvas panel = AddScreenCanvas(owner, owner.name + "Panel", 10);
   panel.canvas.modal = true;
@@ -87,10 +108,9 @@ GamesCanvas& AddGamesMenu(Object& scene, EntranceCanvasController& canvasControl
   const auto cell = [&](int place) { return Vec3(kPitch * Vec2(place % 3 - 1, 1.5f - float(place / 3)), 0); };
   Object& grid = panel.safe.AddChild("Entries").At(0, -100);
   int place = 0;
-  for (const GamesCanvas::Entry& entry : GamesCanvas::Entries()) {
-    Object& card =
-        AddCard(grid, std::string(entry.operation), {330, 372}, kHues[place % 5]).object.At(cell(place));
-    card.Add<Button>().onClick.Add(games, [&games, &entry] { games.Open(entry); });
+  for (const MenuEntry& entry : kMenu) {
+    Object& card = AddCard(grid, entry.name, {330, 372}, kHues[place % 5]).object.At(cell(place));
+    card.Add<Button>().Calls(games, entry.open);
     PopsInWhenShown(card, 0.02f * float(place));
     Image& picture =
         AddDecoration(card, "Picture", fmt::format("ui/activities/{}", entry.picture), Vec2(280));

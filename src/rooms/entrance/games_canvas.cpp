@@ -3,35 +3,10 @@
 #include "frame/ads_manager.h"
 #include "frame/audio_manager.h"
 #include "frame/custom_input_manager.h"
-#include "frame/save_manager.h"
 #include "frame/translator.h"
 #include "services/permissions.h"
 
 namespace pelora {
-namespace {
-
-using enum TransitionType;
-
-constexpr GamesCanvas::Entry kCamera{"OpenCamera", "Photo", MINIGAMES, "camera"};
-
-}  // namespace
-
-std::span<const GamesCanvas::Entry> GamesCanvas::Entries() {
-  static constexpr Entry kEntries[] = {
-      {"OpenCupCakes", "CupcakesShop", BETWEEN_ROOMS, "cupcakes"},
-      {"OpenPomplu", "Minigame_Pomplu", MINIGAMES, "pomplu"},
-      {"OpenSheep", "Minigame_Sheep", MINIGAMES, "sheep"},
-      {"OpenDishWashing", "Minigame_Dishwashing", MINIGAMES, "dish"},
-      {"OpenCakeFactory", "Minigame_CakeFactory", MINIGAMES, "cake"},
-      {"OpenGardening", "Minigame_Watering", MINIGAMES, "watering"},
-      {"OpenDressing", "Minigame_Dressing", MINIGAMES, "dress"},
-      {"OpenTidyUp", "Minigame_TidyUp", BETWEEN_ROOMS, "tidy_up"},
-      kCamera,
-      {"OpenEating", "Kitchen", BETWEEN_ROOMS, "eat", &SaveManager::playerTouchedEatingActivity},
-      {"OpenSleeping", "BedRoom", BETWEEN_ROOMS, "sleep", &SaveManager::playerTouchedSleepingActivity},
-  };
-  return kEntries;
-}
 
 void GamesCanvas::Start() { Translator::GetTraduction(title, TraductionID::GAMES); }
 
@@ -55,9 +30,10 @@ void GamesCanvas::CloseGames() {
   AdsManager::ShowBanner();
 }
 
-void GamesCanvas::Open(const Entry& entry) {
-  if (entry.scene == kCamera.scene) return OpenCamera();
-  if (!SaveManager::playerIsSleeping) Load(entry);
+void GamesCanvas::Open(std::string scene, TransitionType transition, RunStatic<bool>* intent) {
+  if (SaveManager::playerIsSleeping) return;
+  // Only for a load that was accepted: a stray second tap must not decide a later visit to that room.
+  if (Load(std::move(scene), transition) && intent) *intent = true;
 }
 
 void GamesCanvas::OpenCamera() {
@@ -74,14 +50,12 @@ void GamesCanvas::OnFocus(bool focused) {
 
 void GamesCanvas::LoadPhotoBooth() {
   AudioManager::PlaySound(SoundID::UI_CLICK);
-  Load(kCamera);
+  Load("Photo", MINIGAMES);
 }
 
-void GamesCanvas::Load(const Entry& entry) {
-  if (!SceneManager::LoadScene(std::string(entry.scene), entry.transition)) return;
+bool GamesCanvas::Load(std::string scene, TransitionType transition) {
   AdsManager::RemoveBannerLoadListener(*this);
-  // Only for a load that was accepted: a stray second tap must not decide a later visit to that room.
-  if (entry.flag) *entry.flag = true;
+  return SceneManager::LoadScene(std::move(scene), transition);
 }
 
 }  // namespace pelora

@@ -1,9 +1,8 @@
 // The games menu, which starts every game and activity.
 #pragma once
 
-#include <span>
-
 #include "engine/ui/text.h"
+#include "frame/save_manager.h"
 #include "frame/scene_manager.h"
 #include "rooms/room_canvas_controller.h"
 
@@ -12,29 +11,26 @@ namespace pelora {
 /// Its child 0 is the panel.
 class GamesCanvas : public Component {
  public:
-  struct Entry {
-    /// Also the name of its button.
-    std::string_view operation;
-    std::string_view scene;
-    TransitionType transition;
-    /// Of ui/activities.
-    std::string_view picture;
-    /// Set to tell the room what the child has come for.
-    RunStatic<bool>* flag = nullptr;
-  };
-
   Ref<RoomCanvasController> canvasController;
   Ref<Text> title;
-
-  /// In the menu's order.
-  static std::span<const Entry> Entries();
 
   bool IsOpen() const { return object.Child(0).IsActiveSelf(); }
   /// Refused while Pelora sleeps.
   void OpenGames();
   void CloseGames();
-  /// Refused while she sleeps, too; but the photo booth only needs the camera's permission.
-  void Open(const Entry& entry);
+
+  // These are refused while she sleeps, too.
+  void OpenCupCakes() { Open("CupcakesShop", BETWEEN_ROOMS); }
+  void OpenPomplu() { Open("Minigame_Pomplu", MINIGAMES); }
+  void OpenSheep() { Open("Minigame_Sheep", MINIGAMES); }
+  void OpenDishWashing() { Open("Minigame_Dishwashing", MINIGAMES); }
+  void OpenCakeFactory() { Open("Minigame_CakeFactory", MINIGAMES); }
+  void OpenGardening() { Open("Minigame_Watering", MINIGAMES); }
+  void OpenDressing() { Open("Minigame_Dressing", MINIGAMES); }
+  void OpenTidyUp() { Open("Minigame_TidyUp", BETWEEN_ROOMS); }
+  void OpenEating() { Open("Kitchen", BETWEEN_ROOMS, &SaveManager::playerTouchedEatingActivity); }
+  void OpenSleeping() { Open("BedRoom", BETWEEN_ROOMS, &SaveManager::playerTouchedSleepingActivity); }
+  /// Asks for the camera's permission first, if need be.
   void OpenCamera();
 
  protected:
@@ -42,8 +38,12 @@ class GamesCanvas : public Component {
   void OnFocus(bool focused) override;
 
  private:
+  using enum TransitionType;
+
+  /// `intent` is set to tell the room what the child has come for.
+  void Open(std::string scene, TransitionType transition, RunStatic<bool>* intent = nullptr);
   void LoadPhotoBooth();
-  void Load(const Entry& entry);
+  bool Load(std::string scene, TransitionType transition);
 
   bool cameraPermissionRequested = false;
 };

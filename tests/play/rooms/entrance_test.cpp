@@ -55,6 +55,15 @@ TEST_F(EntranceTest, EachPictureOfTheGamesMenuLeadsToItsScene) {
   }
 }
 
+TEST_F(EntranceTest, TheBannerStaysOffTheGamesMenu) {
+  Enter("Entrance");
+  ASSERT_TRUE(Sees("Banner"));
+  TapAndSettle("OpenActivityPanel");
+  EXPECT_FALSE(WaitUntil([&] { return Sees("Banner"); }, 70));
+  TapAndSettle("CloseGames");
+  EXPECT_TRUE(Sees("Banner"));
+}
+
 TEST_F(EntranceTest, ThePhotoBoothOpensAsSoonAsTheCameraIsAllowed) {
   Enter("Entrance");
   Scenes::Register("Photo", [](Object&) {});
