@@ -20,6 +20,8 @@ void FlyingThing::BackToPool() {
   backToPool(kind, object);
 }
 
+bool FlyingThing::IsInSight() const { return object.Require<SphereCollider>().IsEnabled(); }
+
 void FlyingThing::Fly(Vec3 currentVelocity) {
   object.Require<Body>().velocity = currentVelocity;
   if (target) object.SetRotation(LookRotation(object.Position() - target->Position()));

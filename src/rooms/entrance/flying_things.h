@@ -9,7 +9,7 @@ namespace pelora {
 
 enum class ThingCanThrow { BALLOONS, SOAP_BUBBLE, BUTTERFLIES, CONFETTI, STAR, MAX_VALUE };
 
-/// Its object also carries a `Body`, a collider and an animator.
+/// Its object also carries a `Body`, a collider and an animator. One that is destroyed is lost to its pool.
 class FlyingThing : public Component {
  public:
   float lifeTime = 12;
@@ -25,6 +25,8 @@ class FlyingThing : public Component {
   /// The answer to a tap. It flies on, unseen, until its life ends.
   virtual void Explode() = 0;
   void BackToPool();
+  /// False from the end of its pop, when it loses its collider.
+  bool IsInSight() const;
 
  protected:
   explicit FlyingThing(ThingCanThrow kind) : kind(kind) {}
@@ -47,8 +49,10 @@ class Balloon : public FlyingThing {
 
   float scaleFactor = 1.3f, extraScale = 1;
 
+  void SetOriginalScaleValue(float value) { scaleFactor = value; }
   void Launch() override { object.Scaled(scaleFactor).SetActive(true); }
   void Explode() override { Pop("BalloonExplode", SoundID::BOX_BALLON_POP); }
+  void DestroyBalloon() { object.Destroy(); }
 
  protected:
   void Update() override;
@@ -63,6 +67,7 @@ class SoapBubble : public FlyingThing {
 
   void Launch() override;
   void Explode() override { Pop("BubbleExplode", SoundID::BOX_BUBBLE_POP); }
+  void DestroyBubble() { object.Destroy(); }
 
  protected:
   void FixedUpdate() override;
@@ -78,6 +83,7 @@ class Star : public FlyingThing {
 
   void Launch() override;
   void Explode() override;
+  void DestroyBalloon() { object.Destroy(); }
 
  private:
   bool hasExploded = false;

@@ -22,6 +22,12 @@ struct Flight {
 };
 constexpr Flight kFlights[] = {{STAR, 30, 7}, {SOAP_BUBBLE, 60, 5}, {BALLOONS, 30, 6}};
 
+ThingCanThrow SelectDifferentElement(ThingCanThrow previousThing) {
+  std::vector others{BALLOONS, SOAP_BUBBLE, BUTTERFLIES, CONFETTI, STAR};
+  std::erase(others, previousThing);
+  return Random::Pick(others);
+}
+
 /// The coins were added one by one; this tells analytics of them, once the last star is out of reach.
 Routine ReportStars() {
   co_await Seconds(13);
@@ -53,11 +59,7 @@ void MisteryBox::Update() {
   }
 }
 
-ThingCanThrow MisteryBox::GetThingCanThrow() {
-  std::vector others{BALLOONS, SOAP_BUBBLE, BUTTERFLIES, CONFETTI, STAR};
-  std::erase(others, actualThing);
-  return actualThing = Random::Pick(others);
-}
+ThingCanThrow MisteryBox::GetThingCanThrow() { return actualThing = SelectDifferentElement(actualThing); }
 
 void MisteryBox::ThrowThings() {
   if (actualThing == BUTTERFLIES) StartRoutine(ShowButterflies());
@@ -124,10 +126,11 @@ void MisteryBox::Stop() {
   confetti->Clear();
   auto out = std::exchange(activeObjects, {});
   for (const auto& thing : out[actualThing]) {
+    if (!thing) continue;
     // An exploding star would pay.
     if (actualThing == STAR) {
       thing->BackToPool();
-    } else {
+    } else if (thing->IsInSight()) {
       thing->Explode();
     }
   }

@@ -89,5 +89,19 @@ TEST_F(MisteryBoxTest, DecoratingEndsTheShowWithoutPayOrReport) {
   EXPECT_NE(OpenBox(), "");
 }
 
+TEST_F(MisteryBoxTest, EndingTheShowPopsOnlyTheBalloonsThatAreStillThere) {
+  ASSERT_TRUE(OpenUntil("Balloon"));
+  The<MisteryBox>().object.GetAllInChildren<Balloon>().front()->DestroyBalloon();
+  game->Frame();
+  Tap("Balloon");
+  game->Step(1);
+  const auto inTheAir = std::ranges::count_if(
+      The<MisteryBox>().object.GetAllInChildren<Balloon>(),
+      [](Balloon* balloon) { return balloon->object.IsActive() && balloon->IsInSight(); });
+  game->Heard();
+  The<Player_Entrance>().RestartIfPlayerIsInMisteryBox();
+  EXPECT_EQ(std::ranges::count(game->Heard(), "BOX_BALLON_POP"), inTheAir);
+}
+
 }  // namespace
 }  // namespace pelora
