@@ -9,7 +9,7 @@ namespace pelora {
 /// On the hand. It pulses while it is active and enabled.
 class HintPulse : public Component {
  public:
-  float minScale = 0.9f, maxScale = 1.15f, timeScaleFactor = 0.6f;
+  float minScale = 1, maxScale = 1.2f, timeScaleFactor = 0.4f;
 
  protected:
   void Update() override {

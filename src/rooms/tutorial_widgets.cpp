@@ -9,15 +9,16 @@ namespace pelora {
 
 Image& AddPulsingHand(Object& parent, std::string name) {
   Image& hand = AddHandImage(parent, std::move(name));
-  auto& pulse = hand.object.Add<HintPulse>();
-  pulse.minScale = 1;
-  pulse.maxScale = 1.2f;
-  pulse.timeScaleFactor = 0.4f;
+  hand.object.Add<HintPulse>();
   return hand;
 }
 
+Object& AddTutorialBar(Object& safeArea) {
+  return AddExperienceBar(AddTopRow(safeArea, false).Pivoted({0.5f, 1.3f}), 40);
+}
+
 Image& AddNeedBar(Object& safeArea, SpritePtr icon, Color color) {
-  Object& bar = AddExperienceBar(AddTopRow(safeArea, false).Pivoted({0.5f, 1.3f}), 40);
+  Object& bar = AddTutorialBar(safeArea);
   bar.Require("LevelText").Hidden();
   bar.Require("NeedCircle").Scaled(1);
   bar.Require("BlockedIcon").Scaled(1).Require<Image>().sprite = std::move(icon);

@@ -4,14 +4,14 @@
 #include "rooms/entrance/entrance_tutorial.h"
 #include "rooms/hint_pulse.h"
 #include "rooms/room_scene.h"
+#include "rooms/tutorial_widgets.h"
 #include "widgets/widgets.h"
 
 namespace pelora {
 namespace {
 
-/// The real bar's look, so that the child knows it again.
 PlayerStatusTutorial& AddStatusBar(const ScreenCanvas& screen) {
-  Object& bar = AddExperienceBar(AddTopRow(screen.safe, false).Pivoted({0.5f, 1.3f}), 40);
+  Object& bar = AddTutorialBar(screen.safe);
   auto& status = bar.Add<PlayerStatusTutorial>();
   status.levelText = bar.Require("LevelText").Require<Text>();
   status.hungerImage = bar.Require("BlockedIcon").Hidden().Require<Image>();
@@ -24,8 +24,8 @@ PlayerStatusTutorial& AddStatusBar(const ScreenCanvas& screen) {
   status.levelButton->disabledTint = kWhite;
   status.levelButton->hitPadding = 50;
 
-  status.hand = AddHandImage(bar, "BadgeHand");
-  status.hand->object.Anchored(Anchor::kLeft, {-5, -45}).Hidden().Add<HintPulse>().SetEnabled(false);
+  status.hand = AddPulsingHand(bar, "BadgeHand");
+  status.hand->object.Anchored(Anchor::kLeft, {-5, -45}).Hidden().Require<HintPulse>().SetEnabled(false);
 
   status.thinkingBalloonAnimator = AddThinkingBubble(screen.object, "HungryThought", "ui/need_food");
   status.thinkingBalloonAnimator->object.Child(0).Require<Button>().SetEnabled(false);
@@ -52,8 +52,7 @@ void BuildEntranceTutorial(Object& scene) {
   pelora.pelora = model.anim.object;
   pelora.anim = model.anim;
   pelora.doorAnimator = stage.door;
-  pelora.handImage = AddHandImage(set.AddTarget(screen.object, "HandDoor").Scaled(1.3f), "DoorHand");
-  pelora.handImage->object.Add<HintPulse>();
+  pelora.handImage = AddPulsingHand(set.AddTarget(screen.object, "HandDoor").Scaled(1.3f), "DoorHand");
   pelora.playerStatus = AddStatusBar(screen);
   pelora.playerStatus->playerTutorial = pelora;
 }

@@ -11,18 +11,20 @@ namespace {
 
 /// The one card that answers moves to the middle of the table, with the hand on it, and the others pale.
 Image& OfferLastFood(Object& cards) {
-  for (Object* card : cards.Children()) {
-    card->Require("Price").Require<Image>().sprite = PillSprite(Hue::Leaf);
-    card->Require<Button>().interactable = false;
-    card->Require<Button>().disabledTint = kWhite.WithAlpha(0.4f);
-  }
   Object& offered = *cards.Children().back();
+  offered.Require("Price").Require<Image>().sprite = PillSprite(Hue::Leaf);
+  for (Object* card : cards.Children()) {
+    if (card == &offered) continue;
+    for (const char* detail : {"Price", "Weight"}) card->Require(detail).Hidden();
+    card->Require<Button>().interactable = false;
+    card->Require<Button>().disabledTint = kWhite.WithAlpha(0.5f);
+  }
   std::swap(offered.localPosition, cards.Child(std::min(2, cards.ChildCount() - 1)).localPosition);
-  offered.Scaled(1.2f).Require<Button>().interactable = true;
+  offered.Scaled(1.2f);
   AddEffect(offered, "Twinkle", Effect::Twinkle, 0.7f);
 
   Image& hand = AddPulsingHand(cards, "FirstHand");
-  hand.object.At(offered.localPosition + Vec3(50, -5, 0));
+  hand.object.At(offered.localPosition + Vec3(70, 20, 0));
   return hand;
 }
 
