@@ -38,6 +38,7 @@ void AddDecorationPanel(Object& parent, const RoomInfo& room, RoomDecorator& dec
   for (int id = 0; const FurnitureCategory& category : room.categories) {
     Object& slot = tray.AddChild("Category").At(kPitch * float(id - 2), 0);
     Object& highlight = AddDecoration(slot, "Highlight", "ui/panel/highlight", Vec2(250)).object.Hidden();
+    AddDecoration(highlight, "Rim", "ui/panel/disc", Vec2(212)).color = Palette::kCoral;
     PopsInWhenShown(highlight);
     decorator.highlights.emplace_back(highlight);
     AddRoundButton(slot, std::string(category.id), Hue::Cream, IconOf(room, category))

@@ -21,7 +21,7 @@ class RoomCanvasController : public Component {
   Ref<CameraAspectRatio> cameraAspectRatio;
   /// Of general mode. Each mode has a label of its own, which takes the coin listeners as it comes into
   /// sight.
-  Ref<CoinLabel> coinsTop;
+  Ref<CoinLabel> coinsTopText;
 
   // Both are ignored while the input gate is closed, and close it for the length of the glide.
   virtual void GoToDecorationMode();

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/pointer.h"
 #include "frame/custom_input_manager.h"
 #include "frame/custom_tween.h"
 #include "frame/log_manager.h"
@@ -26,8 +27,9 @@ void RoomController::Update() {
 }
 
 bool RoomController::AcceptsTaps() const {
+  // Her thinking bubble floats over the furniture, and a press on it is not meant for what lies behind.
   return CustomInputManager::inputAllowed && !petHooks->celebrationIsShowing() &&
-         !SceneManager::IsTransitionRunning();
+         !SceneManager::IsTransitionRunning() && !Pointer::HandlerAt(Input::Position());
 }
 
 RoomController::Tags RoomController::Raycast(Vec2 screenPosition) const {
@@ -63,10 +65,15 @@ void RoomController::PutFirstHand(std::initializer_list<FirstRunHand> hands) {
 void RoomController::Advance(Pulse& pulse) {
   pulse.counter += Time::Delta();
   if (pulse.counter < pulse.period) return;
+  swept.insert(&pulse);
   StartRoutine(CustomTween::Play(0.4f, [&pulse](float sweep) {
     pulse.counter = 0;
     pulse.Show(sweep);
   }));
+}
+
+void RoomController::RestHighlights() const {
+  for (const Pulse* pulse : swept) pulse->Show(0);
 }
 
 void RoomController::ShowPetStatus() {
@@ -87,6 +94,6 @@ void RoomController::LoadMinigame(std::string scene) {
   SceneManager::LoadScene(std::move(scene), TransitionType::MINIGAMES);
 }
 
-void RoomController::OpenShop() { canvasController->coinsTop->OpenShop(); }
+void RoomController::OpenShop() { canvasController->coinsTopText->OpenShop(); }
 
 }  // namespace pelora

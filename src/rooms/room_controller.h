@@ -1,6 +1,7 @@
 // The frame of the four room controllers: taps on the room, first-run hands, highlights and room buttons.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ class RoomController : public Component {
 
   /// The tap test, then `UpdatePulses`.
   void Update() override;
+  /// A sweep that is cut short would otherwise stay on its furniture.
+  void OnDisable() override { RestHighlights(); }
   /// The common guards. A room adds its own.
   virtual bool AcceptsTaps() const;
   virtual void OnTap(const Tags& tags) = 0;
@@ -75,6 +78,7 @@ class RoomController : public Component {
 
   /// For each frame in which the pulse is eligible. It must be a field of the controller.
   void Advance(Pulse& pulse);
+  void RestHighlights() const;
 
   /// The bar's view and the lights, by whether Pelora sleeps.
   void ShowPetStatus();
@@ -87,6 +91,9 @@ class RoomController : public Component {
   PointingHand lastHand;
 
   void Start() override { cam = Camera::Main(); }
+
+ private:
+  std::set<const Pulse*> swept;
 };
 
 }  // namespace pelora

@@ -43,19 +43,31 @@ class RoomDecorator : public Component {
   Routine FirstLoadButtons();
 
   const Furnishing& Active() const { return furnishings.at(actualFurnitureID); }
+  const ScriptableFurniture& GetScriptableFromFurnitureID() const { return Active().list; }
+  int GetIndexByFurnitureID() const { return shown; }
   const ScriptableFurniture::Furniture& ShownItem() const {
-    return Active().list.furnitureInfoList.at(shown);
+    return GetScriptableFromFurnitureID().furnitureInfoList.at(GetIndexByFurnitureID());
   }
 
   /// Of the active category; every other one shows its saved variant.
   int shown = 0;
 };
 
-class EntranceDecorator : public RoomDecorator {};
-class KitchenDecorator : public RoomDecorator {};
+class EntranceDecorator : public RoomDecorator {
+ public:
+  enum FurnitureID { WALL, FLOOR, DOOR, RUG, WREATH };
+};
+
+class KitchenDecorator : public RoomDecorator {
+ public:
+  enum FurnitureID { WALL, FLOOR, CURTAINS, TABLECLOTH, HANGER };
+};
 
 class BedroomDecorator : public RoomDecorator {
  public:
+  enum FurnitureID { WALL, FLOOR, PICTURE, RUG, QUILT };
+
+  /// Leaves no category active.
   void CloseRoomsButtonParentPanel();
 };
 

@@ -122,7 +122,7 @@ Object& RoomScene::Compose(RoomCanvasController& canvasController, RoomControlle
   WireModes(canvasController, pelora);
   const RoomTopBar bar = AddRoomTopBar(general.top, room == Room::Entrance);
 
-  canvasController.coinsTop = bar.coins;
+  canvasController.coinsTopText = bar.coins;
 
   controller.canvasController = canvasController;
   controller.experienceBar = bar.experienceBar;

@@ -1,8 +1,6 @@
 #include "rooms/bedroom/bedroom_controller.h"
 
 #include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "engine/ui/pointer.h"
 #include "frame/analytics_manager.h"
 #include "frame/custom_input_manager.h"
 #include "frame/log_manager.h"
@@ -31,11 +29,6 @@ void BedroomController::Start() {
     if (!SaveManager::playerIsSleeping) player_inBed->Sleep();
   }
   PutFirstHand({{HAND_WARDROBE, wardrobePosition}, {HAND_SHEEP, bearPosition}, {HAND_BED, bedPosition}});
-}
-
-// Her thinking bubble floats over the bed, and a press on it is not meant for what lies behind.
-bool BedroomController::AcceptsTaps() const {
-  return RoomController::AcceptsTaps() && !Pointer::HandlerAt(Input::Position());
 }
 
 void BedroomController::OnTap(const Tags& tags) {
@@ -100,11 +93,6 @@ void BedroomController::ChangeToNormalScreen() {
   }
 }
 
-void BedroomController::ChangeMaterials() {
-  BedroomViews::ChangeMaterials();
-  RestHighlights();
-}
-
 void BedroomController::TurnOnLight() {
   AnalyticsManager::SendEnterActivity("OUT_OF_SLEEP");
   SwitchLight(true);
@@ -158,10 +146,6 @@ void BedroomController::UpdatePulses() {
   if (dressed) Advance(bed);
   if (SaveManager::playerIsSleeping || (dressed && !IsUsedUp(HAND_BED))) return;
   for (Pulse* pulse : {&wardrobe, &pencilCase, &bear}) Advance(*pulse);
-}
-
-void BedroomController::RestHighlights() const {
-  for (const Pulse* pulse : {&bed, &wardrobe, &pencilCase, &bear}) pulse->Show(0);
 }
 
 }  // namespace pelora

@@ -26,11 +26,8 @@ class BedroomController : public BedroomViews {
 
  protected:
   void Start() override;
-  void OnDisable() override { RestHighlights(); }
-  bool AcceptsTaps() const override;
   void OnTap(const Tags& tags) override;
   void UpdatePulses() override;
-  void ChangeMaterials() override;
 
  private:
   static constexpr float timeToAppearLightHand = 2;
@@ -43,7 +40,6 @@ class BedroomController : public BedroomViews {
   void TurnOffLight();
   void UpdateLightHand();
   Routine HideSheepPopUp(float delay);
-  void RestHighlights() const;
 
   Pulse bed, wardrobe, bear, pencilCase{.counter = 0};
   float counterToAppearLightHand = 0;

@@ -20,7 +20,10 @@ void BedroomViews::ShowView(BedroomStates view) {
   cam = inBed ? inBedCamera : generalRoomCamera;
 }
 
-void BedroomViews::ChangeMaterials() { ShowLight(0); }
+void BedroomViews::ChangeMaterials() {
+  ShowLight(0);
+  RestHighlights();
+}
 
 void BedroomViews::SwitchLight(bool on) {
   lightIsTurned = on;

@@ -33,7 +33,7 @@ class BedroomViews : public RoomController {
   /// While she sleeps she stays in bed in the general view too.
   void ShowView(BedroomStates view);
   /// Shows the light as it is, at once, with every highlight at rest.
-  virtual void ChangeMaterials();
+  void ChangeMaterials();
   /// With its sound; Pelora falls asleep or wakes.
   void SwitchLight(bool on);
   void Darken(bool dark, float seconds);

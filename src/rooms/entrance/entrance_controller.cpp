@@ -106,7 +106,7 @@ void EntranceController::CloseGeneralMode() {
     player->RestartIfPlayerIsInMisteryBox();
   }
   StopAllRoutines();
-  pulse.Show(0);
+  RestHighlights();
 }
 
 void EntranceCanvasController::GoToDecorationMode() {

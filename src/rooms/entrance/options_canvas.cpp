@@ -59,7 +59,7 @@ void OptionsCanvas::PrivacyPolicy() {
 
 void OptionsCanvas::OpenShop() {
   AudioManager::PlaySound(SoundID::UI_CLICK);
-  canvasController->coinsTop->OpenShop();
+  canvasController->coinsTopText->OpenShop();
   CloseOptions();
 }
 

@@ -49,12 +49,12 @@ class FoodPanel : public Component {
 class FeedingController : public FoodPanel {
  public:
   Ref<Object> experienceBar;
-  Ref<CoinLabel> coinsEating;
+  Ref<CoinLabel> coinsEatingText;
   /// The meals, other than of owned foods, since the kitchen last granted them.
   int experienceGained = 0;
 
   void OpenFeedingController() override;
-  void OpenShop() { coinsEating->OpenShop(); }
+  void OpenShop() { coinsEatingText->OpenShop(); }
   int GetExperienceGained() const { return experienceGained; }
   void ResetExperienceGained() { experienceGained = 0; }
 

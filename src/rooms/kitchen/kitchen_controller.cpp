@@ -14,8 +14,8 @@ void KitchenController::Start() {
   furnace.renderers = {meshRenderer_furnace};
   table.renderers = {meshRenderer_table};
 
-  if (SaveManager::playerTouchedEatingActivity) {
-    SaveManager::playerTouchedEatingActivity = false;
+  // Served while she sleeps, a meal would close the input gate with nobody here to open it.
+  if (std::exchange(*SaveManager::playerTouchedEatingActivity, false) && !SaveManager::playerIsSleeping) {
     OpenFeeding();
   } else {
     ShowPetStatus();
@@ -80,10 +80,6 @@ void KitchenController::UpdatePulses() {
   if (!baked || (washed && fed)) Advance(furnace);
   if (baked && (!washed || fed)) Advance(sink);
   if (baked && washed) Advance(table);
-}
-
-void KitchenController::RestHighlights() const {
-  for (const Pulse* pulse : {&sink, &furnace, &table}) pulse->Show(0);
 }
 
 }  // namespace pelora

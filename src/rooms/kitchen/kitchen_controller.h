@@ -19,7 +19,6 @@ class KitchenController : public RoomController {
 
  protected:
   void Start() override;
-  void OnDisable() override { RestHighlights(); }
   bool AcceptsTaps() const override;
   void OnTap(const Tags& tags) override;
   void UpdatePulses() override;
@@ -29,7 +28,6 @@ class KitchenController : public RoomController {
   void LeaveFor(std::string minigame, BOOL_Data hand);
   void TapTable();
   void OpenFeeding();
-  void RestHighlights() const;
 
   Pulse sink, furnace, table;
 };

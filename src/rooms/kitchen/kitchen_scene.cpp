@@ -103,7 +103,7 @@ void BuildKitchen(Object& scene) {
   LayTable(feeding, set, panel, pelora);
   const GameTopBar bar = AddGameTopBar(feeding.top, "GoToGeneralModeFromFeeding");
   bar.back.Calls(canvasController, &KitchenCanvasController::GoToGeneralModeFromFeeding);
-  panel.coinsEating = bar.coins;
+  panel.coinsEatingText = bar.coins;
   panel.experienceBar = AddExperienceBar(bar.row, kButtonSize + 48);
 }
 

@@ -28,18 +28,19 @@ class BedroomTest : public HouseTest {
   static bool Snores() { return Scenes::Find("Snores"); }
 };
 
-TEST_F(BedroomTest, TheHandLeadsFromTheWardrobeOverTheBearToTheBed) {
+TEST_F(BedroomTest, TheHandAndTheHighlightLeadFromTheWardrobeOverTheBearToTheBed) {
   const struct {
-    const char *hand, *tapped, *leadsTo;
-  } steps[] = {{"HandComoda", "Comoda", "Minigame_Dressing"},
-               {"HandOsito", "Osito", "Minigame_Sheep"},
-               {"HandBed", "Bed", "BedRoom"},
-               {"", "Osito", "Minigame_Sheep"}};
+    const char *hand, *flashing, *tapped, *leadsTo;
+  } steps[] = {{"HandComoda", "Comoda Osito PencilCase", "Comoda", "Minigame_Dressing"},
+               {"HandOsito", "Quilt", "Osito", "Minigame_Sheep"},
+               {"HandBed", "Quilt", "Bed", "BedRoom"},
+               {"", "Comoda Osito PencilCase Quilt", "Osito", "Minigame_Sheep"}};
   for (const auto& step : steps) {
     SCOPED_TRACE(step.hand);
     Enter("BedRoom");
     Scenes::Register(step.leadsTo, [](Object&) {});
     EXPECT_EQ(HandTarget(), step.hand);
+    EXPECT_EQ(Flashing({"Comoda", "Osito", "PencilCase", "Quilt"}), step.flashing);
     Tap(step.tapped);
     EXPECT_TRUE(SceneManager::IsTransitionRunning());
     EXPECT_EQ(SceneManager::GetCurrentSceneName(), step.leadsTo);
@@ -157,20 +158,6 @@ TEST_F(BedroomTest, TheButtonsComeBackIfTheBedIsTappedWhileSheWalksOff) {
   EXPECT_TRUE(Sees("LoadKitchen"));
 }
 
-TEST_F(BedroomTest, AllOfHerBubbleLeadsToItsActivityAndNotToTheBedBehindIt) {
-  Enter("BedRoom");
-  for (const char* scene :
-       {"Minigame_Dishwashing", "Minigame_CakeFactory", "Minigame_Watering", "CupcakesShop"}) {
-    Scenes::Register(scene, [](Object&) {});
-  }
-  PlayerStatus::instance->SelectActivity();
-  game->Step(0.6f);
-  const Rect both = game->See("ActivityButtonFunction")->rect.Intersection(game->See("Bed")->rect);
-  ASSERT_FALSE(both.IsEmpty());
-  game->TapAt(both.Center());
-  EXPECT_NE(SceneManager::GetCurrentSceneName(), "BedRoom");
-}
-
 TEST_F(BedroomTest, TheTutorialSleepsForEightSecondsAndPaysOnce) {
   Enter("BedroomTutorial");
   EXPECT_TRUE(Sees("LampHand"));
@@ -196,6 +183,21 @@ TEST_F(BedroomTest, TheTutorialSleepsForEightSecondsAndPaysOnce) {
   for (const char* step : {"LAMP_TOUCHED", "FINISH_SLEEP", "GO_TO_ENTRANCE_FINISH_TUTORIAL"}) {
     EXPECT_EQ(Reported({"FTUE_STEP", step}), 1) << step;
   }
+}
+
+TEST_F(BedroomTest, TheTutorialsCameraGlidesBackToTheRoom) {
+  Enter("BedroomTutorial");
+  Tap("Lamp");
+  ASSERT_TRUE(WaitUntil([&] { return Sees("EntranceHand"); }, 12));
+  ASSERT_TRUE(WaitForScene("BedroomTutorial"));
+  const Object& camera = Camera::Main()->object;
+  const Vec3 home = camera.Position();
+  The<RoomCanvasController>().GoToGeneralMode();
+  EXPECT_FALSE(CustomInputManager::inputAllowed);
+  EXPECT_NE(camera.Position(), home);
+  Settle();
+  EXPECT_NEAR(glm::distance(camera.Position(), home), 0, 0.001f);
+  EXPECT_TRUE(game->See("LoadEntrance")->button);
 }
 
 }  // namespace

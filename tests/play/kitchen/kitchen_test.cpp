@@ -1,8 +1,3 @@
-#include <set>
-
-#include <fmt/ranges.h>
-
-#include "engine/render/mesh_renderer.h"
 #include "frame/save_manager.h"
 #include "pet/player_status.h"
 #include "play/rooms/house_test.h"
@@ -22,18 +17,6 @@ class KitchenTest : public HouseTest {
   /// The 3D food, which has no collider to be seen by.
   static Object* Served(std::string_view food) { return Scenes::Find(food); }
   static Player::State PetState() { return The<Player_Kitchen>().GetPlayerActualState(); }
-
-  /// The names of the things that flash within the next period.
-  std::string Flashing() {
-    std::set<std::string> names;
-    for (int frame = 0; frame < 9 * 60; ++frame, game->Frame()) {
-      for (const char* name : {"Furnace", "Sink", "Tablecloth"}) {
-        const float sweep = Scenes::Find(name)->Require<MeshRenderer>().materials[0]->GetFloat("_LerpValue");
-        if (sweep > 0 && sweep < 1) names.insert(name);
-      }
-    }
-    return fmt::format("{}", fmt::join(names, " "));
-  }
 };
 
 TEST_F(KitchenTest, TheHandAndTheHighlightLeadFromTheFurnaceOverTheSinkToTheTable) {
@@ -48,7 +31,7 @@ TEST_F(KitchenTest, TheHandAndTheHighlightLeadFromTheFurnaceOverTheSinkToTheTabl
     Enter("Kitchen");
     Scenes::Register(step.leadsTo, [](Object&) {});
     EXPECT_EQ(HandTarget(), step.hand);
-    EXPECT_EQ(Flashing(), step.flashing);
+    EXPECT_EQ(Flashing({"Furnace", "Sink", "Tablecloth"}), step.flashing);
     EXPECT_EQ(bool(SaveManager::isInKitchenWithSinkHand), HandTarget() == "HandSink");
     Tap(step.tapped);
     EXPECT_EQ(SceneManager::GetCurrentSceneName(), step.leadsTo);
@@ -155,6 +138,17 @@ TEST_F(KitchenTest, SheComesBackIfFeedingModeEndsWhileSheWalksOff) {
   game->Step(4);
   EXPECT_NEAR(The<Player_Kitchen>().object.Require("Hips").Position().x, 0, 2);
   EXPECT_TRUE(Sees("LoadGarden"));
+}
+
+TEST_F(KitchenTest, NoTableIsLaidWhileSheSleeps) {
+  Enter("Garden");
+  SaveManager::playerIsSleeping = true;
+  SaveManager::playerTouchedEatingActivity = true;
+  Tap("LoadKitchen");
+  ASSERT_TRUE(WaitForScene("Kitchen"));
+  Settle();
+  EXPECT_TRUE(Sees("LoadBedroom"));
+  EXPECT_FALSE(SaveManager::playerTouchedEatingActivity);
 }
 
 }  // namespace

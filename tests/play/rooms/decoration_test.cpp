@@ -2,12 +2,12 @@
 #include "house_test.h"
 #include "pet/player_status.h"
 #include "rooms/camera_aspect_ratio.h"
-#include "rooms/room_decorator.h"
+#include "rooms/garden/garden.h"
 
 namespace pelora {
 namespace {
 
-constexpr int kFloor = 1, kFence = 2, kCan = 4;
+using enum GardenDecorator::FurnitureID;
 
 class DecorationTest : public HouseTest {
  protected:
@@ -17,14 +17,15 @@ class DecorationTest : public HouseTest {
   }
 
   /// The variant whose looks every one of the category's objects has, or -1.
-  static int Shown(int id) {
+  static int Shown(int id) { return Shown(Category(id)); }
+  static int Shown(const Furnishing& category) {
     for (int variant = 0; variant < ScriptableFurniture::kVariants; ++variant) {
-      const auto& item = Item(id, variant);
+      const auto& item = category.list.furnitureInfoList.at(variant);
       const auto shows = [&](const Ref<MeshRenderer>& renderer) {
         return (item.mesh.empty() || renderer->mesh->bounds.Size() == LoadMesh(item.mesh)->bounds.Size()) &&
                renderer->materials[0]->texture == item.mat->texture;
       };
-      if (std::ranges::all_of(Category(id).renderers, shows)) return variant;
+      if (std::ranges::all_of(category.renderers, shows)) return variant;
     }
     return -1;
   }
@@ -43,21 +44,21 @@ TEST_F(DecorationTest, APreviewIsRefusedWithoutCoinsAndNeverStays) {
   Browse("FENCE", 0);
   EXPECT_EQ(Offer(), "Selected");
   Tap("PreviousOption");
-  EXPECT_EQ(Shown(kFence), 0);
+  EXPECT_EQ(Shown(FENCE), 0);
 
   Tap("NextOption");
   Tap("Select");
   EXPECT_TRUE(Heard("UI_CANT_PURCHASE_ITEM"));
-  EXPECT_EQ(Shown(kFence), 1);
-  EXPECT_EQ(Offer(), fmt::format("{} <sprite=0>", Item(kFence, 1).price));
+  EXPECT_EQ(Shown(FENCE), 1);
+  EXPECT_EQ(Offer(), fmt::format("{} <sprite=0>", Item(FENCE, 1).price));
 
   Browse("FLOOR", 7);
-  EXPECT_EQ(Shown(kFence), 0);
-  EXPECT_EQ(Shown(kFloor), 4);
+  EXPECT_EQ(Shown(FENCE), 0);
+  EXPECT_EQ(Shown(FLOOR), 4);
   EXPECT_FALSE(Scenes::Find("GrassPatch1"));
 
   TapAndSettle("GoToGeneralMode");
-  EXPECT_EQ(Shown(kFloor), 0);
+  EXPECT_EQ(Shown(FLOOR), 0);
   EXPECT_TRUE(Scenes::Find("GrassPatch1"));
   EXPECT_TRUE(Sees("Player"));
   EXPECT_EQ(Saved("GARDEN_FENCE") + Saved("GARDEN_FENCE_2_PURCHASED") + Saved("GARDEN_FLOOR"), 0);
@@ -65,7 +66,7 @@ TEST_F(DecorationTest, APreviewIsRefusedWithoutCoinsAndNeverStays) {
 
 TEST_F(DecorationTest, WhatIsBoughtWithCoinsOrAVideoIsThereAfterARestart) {
   Enter("Garden", {"PLAYER_COINS=100"});
-  const std::string change = std::to_string(100 - Item(kCan, 1).price);
+  const std::string change = std::to_string(100 - Item(WATERING_CAN, 1).price);
   TapAndSettle("GoToDecorationMode");
   Browse("WATERING_CAN", 1);
   Tap("Select");
@@ -78,7 +79,7 @@ TEST_F(DecorationTest, WhatIsBoughtWithCoinsOrAVideoIsThereAfterARestart) {
   Tap("PreviousOption");
   EXPECT_EQ(Offer(), "Select");
 
-  const auto& fences = Category(kFence).list.furnitureInfoList;
+  const auto& fences = Category(FENCE).list.furnitureInfoList;
   const int byVideo =
       int(std::ranges::find(fences, true, &ScriptableFurniture::Furniture::videoReward) - fences.begin());
   Browse("FENCE", byVideo);
@@ -90,8 +91,8 @@ TEST_F(DecorationTest, WhatIsBoughtWithCoinsOrAVideoIsThereAfterARestart) {
   EXPECT_EQ(TextOf("CoinsText"), change);
 
   Enter("Garden");
-  EXPECT_EQ(Shown(kCan), 1);
-  EXPECT_EQ(Shown(kFence), byVideo);
+  EXPECT_EQ(Shown(WATERING_CAN), 1);
+  EXPECT_EQ(Shown(FENCE), byVideo);
   EXPECT_EQ(Saved(fmt::format("GARDEN_FENCE_{}_PURCHASED", byVideo + 1)), 1);
 }
 
@@ -101,8 +102,8 @@ TEST_F(DecorationTest, ADamagedSavedChoiceIsClampedInEveryMode) {
   Browse("WATERING_CAN", 0);
   Browse("FENCE", 0);
   TapAndSettle("GoToGeneralMode");
-  EXPECT_EQ(Shown(kCan), 4);
-  EXPECT_EQ(Shown(kFence), 0);
+  EXPECT_EQ(Shown(WATERING_CAN), 4);
+  EXPECT_EQ(Shown(FENCE), 0);
 }
 
 TEST_F(DecorationTest, EveryVariantOfEveryRoomFitsItsModel) {
@@ -135,6 +136,25 @@ TEST_F(DecorationTest, TheCameraGlidesOutAndComesBackToTheViewForItsScreen) {
   TapAndSettle("GoToGeneralMode");
   EXPECT_NEAR(camera.fieldOfView, 39.7f, 0.01f);
   EXPECT_NEAR(glm::distance(camera.object.Position(), home), 0, 0.001f);
+}
+
+TEST_F(DecorationTest, LeavingNoCategoryActiveDropsThePreviewAndTheNextOneStillWorks) {
+  Enter("BedRoom");
+  TapAndSettle("GoToDecorationMode");
+  Browse("WALL", 2);
+  The<BedroomDecorator>().CloseRoomsButtonParentPanel();
+  Tap("NextOption");
+  EXPECT_EQ(Shown(BedroomDecorator::WALL), 0);
+  EXPECT_FALSE(Sees("Highlight"));
+  Browse("RUG", 1);
+  EXPECT_EQ(Shown(BedroomDecorator::RUG), 1);
+}
+
+TEST_F(DecorationTest, AKitchenWithoutADecoratorShowsTheSavedFurniture) {
+  Enter("KitchenTutorial", {"KITCHEN_WALL=3", "KITCHEN_CURTAINS=77"});
+  const auto kitchen = FurnishingsOf(Room::Kitchen, The<LoadKitchenConfig>().object);
+  EXPECT_EQ(Shown(kitchen[KitchenDecorator::WALL]), 3);
+  EXPECT_EQ(Shown(kitchen[KitchenDecorator::CURTAINS]), 4);
 }
 
 }  // namespace

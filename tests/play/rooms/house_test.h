@@ -2,7 +2,11 @@
 #pragma once
 
 #include <fstream>
+#include <set>
 
+#include <fmt/ranges.h>
+
+#include "engine/render/mesh_renderer.h"
 #include "frame/custom_input_manager.h"
 #include "frame/scene_manager.h"
 #include "support/play.h"
@@ -37,6 +41,21 @@ class HouseTest : public PlayTest {
           std::ranges::all_of(words, [&](std::string_view word) { return line.find(word) != line.npos; });
     }
     return count;
+  }
+
+  /// How far the highlight has swept over a node of the room.
+  static float Highlight(std::string_view node) {
+    return Scenes::Find(node)->Require<MeshRenderer>().materials[0]->GetFloat("_LerpValue");
+  }
+  /// Those of the nodes that flash within the next period.
+  std::string Flashing(std::initializer_list<const char*> nodes) {
+    std::set<std::string> names;
+    for (int frame = 0; frame < 9 * 60; ++frame, game->Frame()) {
+      for (const char* node : nodes) {
+        if (Highlight(node) > 0 && Highlight(node) < 1) names.insert(node);
+      }
+    }
+    return fmt::format("{}", fmt::join(names, " "));
   }
 
   /// The name of the element that the first-run hand points at; empty without a hand.

@@ -1,15 +1,11 @@
-#include "engine/render/mesh_renderer.h"
 #include "frame/save_manager.h"
 #include "house_test.h"
+#include "pet/player_status.h"
 
 namespace pelora {
 namespace {
 
 using RoomTest = HouseTest;
-
-float Highlight(std::string_view node) {
-  return Scenes::Find(node)->Require<MeshRenderer>().materials[0]->GetFloat("_LerpValue");
-}
 
 TEST_F(RoomTest, TheHandLeadsFromOneThingToTheNextAcrossRestarts) {
   const struct {
@@ -43,6 +39,14 @@ TEST_F(RoomTest, TappableThingsFlashOnceAPeriod) {
   EXPECT_TRUE(WaitUntil(sweeps, 0.4f));
 }
 
+TEST_F(RoomTest, ASweepThatDecoratingCutsShortDoesNotStayOnTheFurniture) {
+  Enter("Garden");
+  ASSERT_TRUE(WaitUntil([] { return Highlight("Ball") > 0 && Highlight("Ball") < 1; }));
+  game->Step(8.1f);
+  TapAndSettle("GoToDecorationMode");
+  EXPECT_EQ(Highlight("Ball"), 0);
+}
+
 TEST_F(RoomTest, WhileSheSleepsTheRoomsAreDarkAndOnlyTheButtonsWork) {
   Enter("Entrance");
   SaveManager::playerIsSleeping = true;
@@ -59,6 +63,25 @@ TEST_F(RoomTest, WhileSheSleepsTheRoomsAreDarkAndOnlyTheButtonsWork) {
     EXPECT_FALSE(Sees("Player") || Sees("Hand") || Sees("OpenActivityPanel"));
   }
   EXPECT_FALSE(game->See("RecordButton")->button);
+}
+
+TEST_F(RoomTest, AllOfHerBubbleLeadsToItsActivityAndNotToWhatIsBehindIt) {
+  const struct {
+    const char *room, *behind, *hand;
+  } cases[] = {{"Entrance", "CupcakesTable", "HAND_CUPCAKES_TABLE"},
+               {"Kitchen", "Furnace", "HAND_CAKE"},
+               {"BedRoom", "Bed", "HAND_BED"}};
+  for (const auto& [room, behind, hand] : cases) {
+    SCOPED_TRACE(room);
+    Enter(room);
+    PlayerStatus::instance->SelectActivity();
+    game->Step(0.6f);
+    const Rect both = game->See("ActivityButtonFunction")->rect.Intersection(game->See(behind)->rect);
+    ASSERT_FALSE(both.IsEmpty());
+    game->TapAt(both.Center());
+    EXPECT_NE(SceneManager::GetCurrentSceneName(), room);
+    EXPECT_EQ(Saved(hand), 0);
+  }
 }
 
 TEST_F(RoomTest, EverythingTappableIsInViewAndClearOfTheButtonsOnEveryScreen) {
