@@ -12,6 +12,7 @@
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "platform/platform.h"
 
 namespace pelora {
 namespace {
@@ -45,7 +46,8 @@ double Enter(Driver& game, std::string_view scene, bool draw) {
 
 void MeasureScene(Driver& game, std::string_view scene) {
   game.Step(kSettleSeconds, true);
-  const double longest = std::max(Enter(game, scene, true), std::ranges::max(game.Step(kSettleSeconds, true)));
+  const double longest =
+      std::max(Enter(game, scene, true), std::ranges::max(game.Step(kSettleSeconds, true)));
   const double smooth = Median(game.Step(kMeasureSeconds, true));
   Application::SetQualityLevel(0);
   const double plain = Median(game.Step(kMeasureSeconds, true));
@@ -59,7 +61,8 @@ void MeasureGrowth(Driver& game, const std::vector<std::string>& scenes, int cha
     Enter(game, scenes[change % round], false);
     game.Step(0, true);
     if (change % (3 * round) == 0 || change == changes) {
-      fmt::print("after {:>3} scene changes: {:.0f} MB, at most {:.0f} MB\n", change, Megabytes("VmRSS:"), Megabytes("VmHWM:"));
+      fmt::print("after {:>3} scene changes: {:.0f} MB, at most {:.0f} MB\n", change, Megabytes("VmRSS:"),
+                 Megabytes("VmHWM:"));
     }
   }
 }
@@ -103,7 +106,11 @@ int main(int argc, char** argv) {
   DriverOptions options;
   options.scene = "Garden";
   options.grantPermissions = true;
-  fmt::print("{:<22}{:>9}{:>9}{:>9}{:>9}{:>9}\n", "median ms", "level 0", "level 1", "undrawn", "longest", "peak MB");
+  options.adjustPlatform = [](Platform& platform) {
+    platform.cameras = MakeCameraDevices({{"camera", "videotestsrc"}}, CameraPace::GameClock);
+  };
+  fmt::print("{:<22}{:>9}{:>9}{:>9}{:>9}{:>9}\n", "median ms", "level 0", "level 1", "undrawn", "longest",
+             "peak MB");
   for (const std::string& scene : scenes) Apart(options, [&](Driver& game) { MeasureScene(game, scene); });
   if (changes > 0) Apart(options, [&](Driver& game) { MeasureGrowth(game, scenes, changes); });
 }
