@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 
+#include "data/save_keys.h"
 #include "drive/sight.h"
 #include "engine/application.h"
 #include "engine/audio/audio.h"
@@ -28,16 +29,18 @@ std::optional<T> ParseNumber(std::string_view text) {
   return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
 }
 
-/// A value is stored as the kind that it looks like; quotes make a text of anything.
+/// A value is stored as the kind that it looks like, unless its key holds a text or it is in quotes.
 PreferenceStore::Changes ParsePreferences(const std::vector<std::string>& assignments) {
   PreferenceStore::Changes changes;
   for (const std::string& assignment : assignments) {
     const size_t equals = assignment.find('=');
     if (equals == 0 || equals == assignment.npos) throw std::runtime_error("--set: expected KEY=VALUE");
-    const std::string text = assignment.substr(equals + 1);
-    auto& value = changes[assignment.substr(0, equals)] = text;
-    if (const auto number = ParseNumber<double>(text)) value = *number;
-    if (const auto whole = ParseNumber<int64_t>(text)) value = *whole;
+    const std::string key = assignment.substr(0, equals), text = assignment.substr(equals + 1);
+    auto& value = changes[key] = text;
+    if (!MemberNamed<STRING_Data>(key)) {
+      if (const auto number = ParseNumber<double>(text)) value = *number;
+      if (const auto whole = ParseNumber<int64_t>(text)) value = *whole;
+    }
     if (text.size() > 1 && text.starts_with('"') && text.ends_with('"'))
       value = text.substr(1, text.size() - 2);
   }
