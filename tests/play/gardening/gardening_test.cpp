@@ -5,6 +5,7 @@
 
 #include "engine/assets/model.h"
 #include "engine/render/camera.h"
+#include "minigames/activities/gardening/garden_slot_scene.h"
 #include "minigames/activities/gardening/gardening_controller.h"
 #include "pet/final_reward_coins_screen.h"
 #include "pet/player_status.h"
@@ -31,8 +32,8 @@ class Gardening : public PlayTest {
   static std::string RewardTitle() { return FinalRewardCoinsScreen::instance->titleText->text; }
 
   /// A closed hole has only its sign to be found by.
-  void TapSlot(int number) {
-    game->TapAt(Driver::Flipped(Camera::Main()->WorldToScreenPoint(Slot(number).object.Position())));
+  void TapSlot(int number, Vec3 place = Vec3(0)) {
+    game->TapAt(Driver::Flipped(Camera::Main()->WorldToScreenPoint(Slot(number).object.ToWorld(place))));
   }
   /// Over the third hole, which must not feel it.
   void CloseReward() {
@@ -152,15 +153,10 @@ TEST_F(Gardening, ATurnedBackCalendarAndDamagedTextsNeverCostMoreThanTheFullTime
       {"-inf", kMinuteAgo, "9m 00s"},
       {"1e300", kMinuteAgo, "10m 00s"},
   };
-  Begin();
   for (const auto& [remaining, date, timer, badDate] : cases) {
     SCOPED_TRACE(fmt::format("{} at {}", remaining, date));
-    SaveManager::SetData(STRING_Data::SLOT_1_STATE, "GROWING");
-    SaveManager::SetData(STRING_Data::SLOT_1_SEED, "TURNIP");
-    SaveManager::SetData(STRING_Data::SLOT_1_TIME_REMAINING, remaining);
-    SaveManager::SetData(STRING_Data::SLOT_1_PREVIOUS_TIME_VALUE, date);
-    game->Frame();
-    Begin();
+    Begin({"SLOT_1_STATE=GROWING", "SLOT_1_SEED=TURNIP", fmt::format("SLOT_1_TIME_REMAINING={}", remaining),
+           fmt::format("SLOT_1_PREVIOUS_TIME_VALUE={}", date)});
     EXPECT_EQ(TextOf("TimerText"), timer);
     EXPECT_EQ(TakeError("Error parsing dateTime in SetSlotState"), badDate);
   }
@@ -204,12 +200,42 @@ TEST_F(Gardening, HolesAndSeedsAreBoughtOnlyWithEnoughCoinsAndRoom) {
               testing::AllOf(HasSubstr("GARDEN_SLOT 2"), HasSubstr("GARDEN_SEED DAISY")));
 }
 
+TEST_F(Gardening, ATapOnABackBedReachesTheHoleBeforeItOnlyThroughARipePlant) {
+  Begin({"PLAYER_COINS=500", "SLOT_3_PURCHASED=1", "SLOT_3_STATE=COLLECT", "SLOT_3_SEED=ROSE"});
+  constexpr Vec3 kFrontBoard{0, -110, 0};
+  TapSlot(2, kFrontBoard);
+  EXPECT_EQ(Saved("SLOT_2_PURCHASED"), 1);
+  EXPECT_EQ(Saved("SLOT_4_PURCHASED"), 0);
+  TapSlot(1, kFrontBoard);
+  EXPECT_EQ(SavedText("SLOT_3_STATE"), "EMPTY");
+}
+
+TEST_F(Gardening, ARipePlantMayBeAModelAndThenSparklesMoreWidely) {
+  Begin({"SLOT_1_SEED=ROSE", "SLOT_2_PURCHASED=1", "SLOT_2_STATE=COLLECT", "SLOT_2_SEED=ROSE"});
+  auto seeds = std::make_shared<ScriptableSeed>(*Slot(1).scptSeeds);
+  seeds->seeds[0].is3DModel = true;
+  seeds->seeds[0].plant = PlantTemplate("gardening/rose_young", "rooms/foods#Apple", true);
+  Slot(1).scptSeeds = seeds;
+  Slot(1).InitSeedInfo();
+  Slot(1).SetSlotState(SlotState::COLLECT);
+  game->Step(0.5f);
+
+  const auto& apple = Slot(1).object.Require("Apple").Require<MeshRenderer>();
+  EXPECT_GT(apple.WorldBounds().Size().x,
+            Slot(1).holeSprite->Require<SpriteRenderer>().WorldBounds().Size().x / 3);
+  EXPECT_GT(Slot(1).sparksParticleSystem->settings.area.x, 2 * Slot(2).sparksParticleSystem->settings.area.x);
+  TapSlot(1);
+  EXPECT_EQ(Saved("PLAYER_COINS"), 10);
+}
+
 TEST_F(Gardening, TheVideoSeedIsPlantedOnlyAfterItsVideo) {
   Begin();
   EXPECT_EQ(TextOf("Seed4PriceText"), "AD <sprite=1>");
   game->Step(2);
   Tap("Seed4");
   game->Step(6);
+  TapSlot(3);
+  EXPECT_FALSE(Heard("UI_CANT_PURCHASE_ITEM"));
   EXPECT_EQ(SavedText("SLOT_1_STATE"), "");
   Tap("CloseAd");
   EXPECT_TRUE(WaitUntil([&] { return SavedText("SLOT_1_SEED") == "BLUE_FLOWER"; }, 1));

@@ -13,17 +13,24 @@ namespace {
 /// Local z of the hole's parts, from the back to the front.
 constexpr float kGround = 0, kPlant = -10, kTimer = -20, kTools = -30, kSparkles = -40;
 
-/// Keeps the timer just above what is there: the packet and the can, the sprout, or only the mound.
+/// A bed with its sign ends short of the bed behind it; only a ripe plant reaches further.
+constexpr Rect kBedZone{{-220, -160}, {220, 230}}, kRipePlantZone{{-150, 0}, {150, 370}};
+
+/// Keeps the timer just above the mound or the sprout, and on the bed's front while the tools need that room.
 class TimerLift : public Component {
  public:
   Ref<GardenSlot> slot;
 
  protected:
+  void OnEnable() override { object.localPosition.y = kOnTheFront; }
   void LateUpdate() override {
     float height = slot->plantHolder->ChildCount() > 0 ? 225 : 150;
-    if (slot->seedAnimator->object.IsActive()) height = 410;
+    if (slot->seedAnimator->object.IsActive()) height = kOnTheFront;
     object.localPosition.y = Lerp(height, object.localPosition.y, std::exp(-12 * Time::Delta()));
   }
+
+ private:
+  static constexpr float kOnTheFront = -115;
 };
 
 SpriteRenderer& AddPicture(Object& parent, std::string name, std::string_view sprite, Vec3 at = Vec3(0)) {
@@ -33,10 +40,9 @@ SpriteRenderer& AddPicture(Object& parent, std::string name, std::string_view sp
   return picture;
 }
 
-/// Generous: it covers the whole bed and a ripe plant.
-BoxCollider& AddTapZone(Object& object) {
+BoxCollider& AddTapZone(Object& object, Rect zone = kBedZone) {
   object.Tagged("Slot").layer = kSlotLayer;
-  return object.Add<BoxCollider>(Vec3(440, 480, 10), Vec3(0, 90, 0));
+  return object.Add<BoxCollider>(Vec3(zone.Size(), 10), Vec3(zone.Center(), 0));
 }
 
 void AddSign(GardenSlot& slot) {
@@ -171,7 +177,10 @@ Template PlantTemplate(std::string growing, std::string ripe, bool ripeIsModel) 
     Object& plant = holder.AddChild("Plant");
     Sway(AddPicture(plant.AddChild("Growing").Hidden(), "Sprout", growing).object, 4, 2.6f);
     Object& grown = plant.AddChild("Ripe").Hidden();
-    Sway(ripeIsModel ? AddModel(grown, ripe) : AddPicture(grown, "RipePlant", ripe).object, 3, 1.8f);
+    AddTapZone(grown, kRipePlantZone);
+    Sway(ripeIsModel ? AddModel(grown, ripe).Scaled(kCanvasUnitsPerRoomUnit)
+                     : AddPicture(grown, "RipePlant", ripe).object,
+         3, 1.8f);
     AddPicture(plant, "Heap", "gardening/heap", {0, 0, -1});
     return plant;
   };

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/assets/model.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -24,14 +23,6 @@ constexpr float kMessageRise = 50;
 
 Price PriceOf(const ScriptableSeed::Seed& seed) { return {seed.price, seed.buyWithAds}; }
 
-void Furnish(Ref<MeshRenderer> renderer, const std::optional<ScriptableFurniture>& list) {
-  if (!renderer || !list) return;
-  const ScriptableFurniture::Furniture chosen = SavedFurniture(*list);
-  if (chosen.mat) renderer->SetMaterial(chosen.mat);
-  // A fence's paint is made for the shape of its own boards.
-  if (!chosen.mesh.empty()) renderer->mesh = LoadMesh(chosen.mesh);
-}
-
 }  // namespace
 
 void GardeningController::Awake() {
@@ -41,8 +32,8 @@ void GardeningController::Awake() {
     trSeedContent->Child(i).GetInChildren<Text>()->text = PriceText(PriceOf(seedScriptable->seeds.at(i)));
   for (const Ref<GardenSlot>& slot : slots)
     slot->priceText->text = PriceText({slotsScriptable.slots.at(slot->Index()).price});
-  Furnish(fenceMeshRenderer, fenceScriptableFurniture);
-  Furnish(wallMeshRenderer, wallScriptableFurniture);
+  ShowSavedFurniture(*fenceMeshRenderer, INT_Data::GARDEN_FENCE);
+  ShowSavedFurniture(*wallMeshRenderer, INT_Data::GARDEN_WALL);
 }
 
 void GardeningController::Start() {

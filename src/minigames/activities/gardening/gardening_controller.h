@@ -1,10 +1,8 @@
-// Runs a visit to the vegetable patch: sells holes and seeds, harvests on a tap, and leads back to the
-// garden.
+// A visit to the vegetable patch: sells holes and seeds, harvests on a tap, and leads back to the garden.
 #pragma once
 
 #include <set>
 
-#include "data/scriptable_furniture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "minigames/activities/gardening/garden_slot.h"
@@ -25,7 +23,6 @@ class GardeningController : public Component {
   Ref<Image> infoImage;
   Ref<Text> infoText;
   Ref<MeshRenderer> fenceMeshRenderer, wallMeshRenderer;
-  std::optional<ScriptableFurniture> fenceScriptableFurniture, wallScriptableFurniture;
   /// Stands in place of the price of the first seed.
   Ref<Text> plantFreeText;
   std::vector<Ref<GardenSlot>> slots;

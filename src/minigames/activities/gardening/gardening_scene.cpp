@@ -72,8 +72,6 @@ void BuildGardening(Object& scene) {
   controller.slotsScriptable = ScriptableSlot::Load();
   controller.fenceMeshRenderer = set.Require("Fence").Require<MeshRenderer>();
   controller.wallMeshRenderer = set.Require("Wall").Require<MeshRenderer>();
-  controller.fenceScriptableFurniture = ScriptableFurniture::Load(INT_Data::GARDEN_FENCE);
-  controller.wallScriptableFurniture = ScriptableFurniture::Load(INT_Data::GARDEN_WALL);
   for (int i = 0; i < ScriptableSlot::kSlots; ++i) {
     GardenSlot& slot = AddGardenSlot(scene, i);
     slot.scptSeeds = controller.seedScriptable;
