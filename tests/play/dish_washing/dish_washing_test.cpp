@@ -1,7 +1,9 @@
 #include "data/scriptable_furniture.h"
 #include "engine/render/camera.h"
+#include "frame/scene_manager.h"
 #include "minigames/activities/dish_washing/dish_washing_controller.h"
 #include "minigames/activities/dish_washing/shower_controller.h"
+#include "pet/coin_label.h"
 #include "support/play.h"
 
 namespace pelora {
@@ -85,6 +87,47 @@ TEST_F(DishWashing, LeavingAsTheLastDishShinesPaysNothing) {
   ASSERT_TRUE(WaitForScene("Kitchen"));
   game->Step(3);
   EXPECT_EQ(Saved("PLAYER_COINS"), 0);
+}
+
+TEST_F(DishWashing, TheRewardWaitsForAShopOpenedAtTheLastMoment) {
+  Enter();
+  for (int dish = 0; dish < 3; ++dish) WashDish();
+  Tap("OpenShop");
+  game->Step(4);
+  EXPECT_FALSE(Sees("RewardAmount"));
+  Tap("CloseShop");
+  EXPECT_TRUE(WaitUntil([&] { return Sees("RewardAmount"); }, 1));
+  EXPECT_EQ(Saved("PLAYER_COINS"), 100);
+}
+
+TEST_F(DishWashing, AFingerLiftedBehindTheShopLetsGoOfSoapAndShower) {
+  const auto liftBehindShop = [&] {
+    The<CoinLabel>().OpenShop();
+    game->Step(0.2f);
+    game->Up();
+    Tap("CloseShop");
+    game->Step(0.1f);
+  };
+  Enter();
+  TakeSoap();
+  liftBehindShop();
+  EXPECT_EQ(Sink().State(), TAKE_SOAP);
+
+  SoapDish();
+  Grab("Shower");
+  ASSERT_TRUE(Sink().drops->IsEmitting());
+  liftBehindShop();
+  EXPECT_FALSE(Sink().hose.IsHeld() || Sink().drops->IsEmitting());
+}
+
+TEST_F(DishWashing, AWayBackThatIsTurnedDownLeavesTheGameRunning) {
+  Enter();
+  TakeSoap();
+  Rub();
+  game->Up();
+  SceneManager::RunTransition(TransitionType::MINIGAMES);
+  Sink().Back();
+  Await(SHOWER);
 }
 
 TEST_F(DishWashing, OnlySoapThatMovesOnTheDishCleansAndProgressOutlastsALift) {

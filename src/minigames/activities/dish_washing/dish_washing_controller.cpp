@@ -17,6 +17,8 @@ namespace {
 constexpr int kCoins = 100, kExperience = 2;
 constexpr float kExitX = -20;
 
+void CallAddExperience() { FinalRewardCoinsScreen::AddExperienceAfter(1, kExperience); }
+
 }  // namespace
 
 void DishWashingController::Start() {
@@ -65,23 +67,23 @@ void DishWashingController::LoadDish() {
   }));
 }
 
-void DishWashingController::ShowShower() {
-  StartRoutine(SlideShower(originalShowerPos->Position(), endShowerPos->Position(), SHOWER));
+Routine DishWashingController::ShowShower() {
+  co_await SlideShower(originalShowerPos->Position(), endShowerPos->Position());
+  actualDishState = SHOWER;
 }
 
-void DishWashingController::HideShower() {
-  StartRoutine(SlideShower(endShowerPos->Position(), originalShowerPos->Position(), NONE));
+Routine DishWashingController::HideShower() {
+  return SlideShower(endShowerPos->Position(), originalShowerPos->Position());
 }
 
-Routine DishWashingController::SlideShower(Vec3 from, Vec3 to, DishWashingGameState next) {
+Routine DishWashingController::SlideShower(Vec3 from, Vec3 to) {
   shower->SetActive(true);
   co_await CustomTween::Play(0.8f, [&](float t) { shower->SetPosition(Lerp(from, to, t)); });
-  actualDishState = next;
 }
 
 Routine DishWashingController::FinishDish() {
   actualDishState = NONE;
-  HideShower();
+  StartRoutine(HideShower());
   dishTr->Require<SpriteRenderer>().material = dishMaterial;
   dishCleanParticleSystem->Play();
   Bounce(*dishTr, 0.1f);
@@ -125,7 +127,7 @@ Routine DishWashingController::ShowRewardedPanel() {
   co_await While([] { return Shop::IsOpen(); });
   SaveManager::AddCoins(kCoins, "DISH_WASH_MINIGAME", true);
   Reward::SetReward(kCoins, Reward::instance->activitiesSprites.at(0), "Kitchen");
-  Reward::ShowRewardScreen([] { Reward::AddExperienceAfter(1, kExperience); });
+  Reward::ShowRewardScreen(CallAddExperience);
 }
 
 void DishWashingController::Back() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
@@ -45,9 +46,9 @@ class DishWashingController : public Component {
   Event<> onDishClean;
 
   DishWashingGameState State() const { return actualDishState; }
-  void ShowShower();
-  void HideShower();
   void Back();
+  /// `index` receives the place of the first match, and is left alone without one.
+  static bool HasStringInArray(std::span<const std::string> texts, std::string_view text, int& index);
 
  protected:
   void Awake() override { sinkAnimator->SetEnabled(false); }
@@ -69,7 +70,9 @@ class DishWashingController : public Component {
   // What happens in between.
   void TakeNextDish();
   void LoadDish();
-  Routine SlideShower(Vec3 from, Vec3 to, DishWashingGameState next);
+  Routine ShowShower();
+  Routine HideShower();
+  Routine SlideShower(Vec3 from, Vec3 to);
   Routine FinishDish();
   Routine Shine();
   Routine ShowRewardedPanel();

@@ -15,11 +15,20 @@ std::optional<RayHit> UnderFinger(int layer) {
 }
 
 bool FingerReachesShower() {
-  return std::ranges::any_of(Hose::Reach(Input::Position()),
-                             [](const Hit2D& hit) { return hit.collider->object.tag == "Shower"; });
+  std::vector<std::string> tags;
+  for (const Hit2D& hit : Hose::Reach(Input::Position())) tags.push_back(hit.collider->object.tag);
+  int index = 0;
+  return DishWashingController::HasStringInArray(tags, "Shower", index);
 }
 
 }  // namespace
+
+bool DishWashingController::HasStringInArray(std::span<const std::string> texts, std::string_view text,
+                                             int& index) {
+  const auto found = std::ranges::find(texts, text);
+  if (found != texts.end()) index = int(found - texts.begin());
+  return found != texts.end();
+}
 
 void DishWashingController::TakeSoap() {
   soapTutorial.Hesitate();
@@ -90,7 +99,7 @@ void DishWashingController::Rub(Vec3 point) {
     soapingCounter = 0;
     soap->SetActive(false);
     StopSoaping(NONE);
-    ShowShower();
+    StartRoutine(ShowShower());
   }
 }
 
