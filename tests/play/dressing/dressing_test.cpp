@@ -96,7 +96,7 @@ TEST_F(Dressing, OwnedEntriesCostNothingAndEarnNothing) {
   Enter({"PLAYER_RIBBON_INDEX=7", "RIBBON_9_PURCHASED=1", "RIBBON_10_PURCHASED=1"});
   for (const int entry : {8, 9, 0}) {
     Tap("Next");
-    EXPECT_EQ(Label(), "Select");
+    EXPECT_EQ(Label(), "SELECT");
     Tap("SelectDressing");
     EXPECT_EQ(Saved("PLAYER_RIBBON_INDEX"), entry);
   }
@@ -120,6 +120,18 @@ TEST_F(Dressing, SheLooksAtWhatSheTriesOnButFinishesHerTwirlFirst) {
   EXPECT_FALSE(sparkles.IsEmitting());
   Tap("Next");
   EXPECT_TRUE(anim.StateName().starts_with("Armature_Look"));
+}
+
+TEST_F(Dressing, NeitherTheEndOfHerTwirlNorAKeyOpensTheGateBehindTheShop) {
+  Enter();
+  Tap("SelectDressing");
+  Tap("OpenShop");
+  game->Key("W");
+  game->Step(4);
+  EXPECT_FALSE(CustomInputManager::inputAllowed);
+  Tap("CloseShop");
+  Tap("Next", 2);
+  EXPECT_EQ(Shown(), (Outfit{2, 0, 0, 0}));
 }
 
 TEST_F(Dressing, KeysPreviewWithoutChoosing) {

@@ -47,7 +47,7 @@ constexpr PreviewKey kPreviewKeys[] = {{"Q", Ribbon, 0},  {"W", Ribbon, 1},  {"E
 }  // namespace
 
 void DressingController::Start() {
-  SelectPart(Ribbon);
+  SelectRibbon();
   looking = StartRoutine(PlayLookDressAnimation());
   CustomInputManager::inputAllowed = true;
   AudioManager::PlayMusic(MusicID::ACTIVITY);
@@ -71,11 +71,17 @@ int DressingController::WornIndex(OutfitPart part) const {
 
 BOOL_Data DressingController::ShownFlag() const { return InfoOf(partSelected).firstFlag + shownIndex; }
 
+bool DressingController::GetIfSelectedDressIsBought() const { return SaveManager::GetData(ShownFlag()); }
+
 void DressingController::SelectPart(OutfitPart part) {
   partSelected = part;
   selectionBG->localPosition = tabs.at(int(part))->localPosition;
   Bounce(*selectionBG);
-  shownIndex = WornIndex(part);
+  LoadConfiguration();
+}
+
+void DressingController::LoadConfiguration() {
+  shownIndex = WornIndex(partSelected);
   outfit->WearSavedOutfit();
   SetPriceFrameInfo();
 }
@@ -95,17 +101,21 @@ void DressingController::ApplyChanges(OutfitPart part, int index) {
 }
 
 void DressingController::SetPriceFrameInfo() {
-  const Price price{Shown().price, Shown().buyWithAds};
-  const bool costsNothing = SaveManager::GetData(ShownFlag()) || (price.coins == 0 && !price.video);
-  Ownership ownership = costsNothing ? Ownership::Owned : Ownership::Locked;
-  if (shownIndex == WornIndex(partSelected)) ownership = Ownership::Chosen;
-  Translator::GetTraduction(*nameText, Shown().name);
-  ShowPrice(*purchaseButton, price, ownership, CoinGap::Space);
+  Translator::GetTraduction(*nameText, GetDressName());
+  const bool costsNothing = GetIfSelectedDressIsBought() || (GetDressPrice() == 0 && !GetIfBuyWithAds());
+  purchaseButton->label->text =
+      costsNothing ? "SELECT" : PriceText({GetDressPrice(), GetIfBuyWithAds()}, CoinGap::Space);
+  SetPurchaseButton();
+}
+
+void DressingController::SetPurchaseButton() {
+  purchaseButton->SetHue(kPriceHue);
+  if (shownIndex == WornIndex(partSelected)) ShowPrice(*purchaseButton, {}, Ownership::Chosen);
 }
 
 void DressingController::SelectDressing() {
   if (!CustomInputManager::inputAllowed) return;
-  const Purchase purchase{.price = {Shown().price, Shown().buyWithAds},
+  const Purchase purchase{.price = {GetDressPrice(), GetIfBuyWithAds()},
                           .ownedFlag = ShownFlag(),
                           .reason = fmt::format("BUY_CLOTH {}", NameOf(Shown()._id))};
   BuyOrWatch(purchase, *this, [this](Payment payment) {
@@ -116,8 +126,7 @@ void DressingController::SelectDressing() {
 
 void DressingController::UpdateClothData() {
   SaveManager::SetData(InfoOf(partSelected).wornKey, shownIndex);
-  outfit->WearSavedOutfit();
-  SetPriceFrameInfo();
+  LoadConfiguration();
   looking.Stop();
   dressing.Stop();
   dressing = StartRoutine(PlaySelectDressAnimation());

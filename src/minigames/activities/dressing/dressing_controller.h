@@ -25,8 +25,9 @@ class DressingController : public Component {
   Ref<Text> nameText;
   Ref<PillButton> purchaseButton;
 
-  /// Drops whatever was only tried on.
-  void SelectPart(OutfitPart part);
+  void SelectRibbon() { SelectPart(OutfitPart::Ribbon); }
+  void SelectSupPart() { SelectPart(OutfitPart::SupPart); }
+  void SelectInfPart() { SelectPart(OutfitPart::InfPart); }
   void Next() { Browse(1); }
   void Previous() { Browse(-1); }
   /// Wears the entry that is shown, buying it first if need be.
@@ -42,11 +43,19 @@ class DressingController : public Component {
   int WornIndex(OutfitPart part) const;
   const OutfitWearer::DressInfo& Shown() const { return ListOf(partSelected).info.at(shownIndex); }
   BOOL_Data ShownFlag() const;
+  TraductionID GetDressName() const { return Shown().name; }
+  int GetDressPrice() const { return Shown().price; }
+  bool GetIfBuyWithAds() const { return Shown().buyWithAds; }
+  bool GetIfSelectedDressIsBought() const;
 
+  void SelectPart(OutfitPart part);
+  /// Back to the worn outfit: drops whatever was only tried on.
+  void LoadConfiguration();
   void Browse(int step);
   void ApplyChanges(OutfitPart part, int index);
   void UpdateClothData();
   void SetPriceFrameInfo();
+  void SetPurchaseButton();
   Routine PlayLookDressAnimation();
   Routine PlaySelectDressAnimation();
   /// Waits until the state has got that far, or has given way to another.

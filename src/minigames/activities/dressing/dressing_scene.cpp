@@ -44,20 +44,20 @@ ParticleSystem& AddDressEffect(Object& pelora) {
 }
 
 void AddTabs(Object& safe, DressingController& game) {
-  constexpr std::pair<const char*, const char*> kTabs[] = {{"SelectRibbon", "dressing/ribbon"},
-                                                           {"SelectSupPart", "dressing/top"},
-                                                           {"SelectInfPart", "dressing/skirt"}};
+  constexpr struct {
+    const char *name, *picture;
+    void (DressingController::*select)();
+  } kTabs[] = {{"SelectRibbon", "dressing/ribbon", &DressingController::SelectRibbon},
+               {"SelectSupPart", "dressing/top", &DressingController::SelectSupPart},
+               {"SelectInfPart", "dressing/skirt", &DressingController::SelectInfPart}};
   constexpr float kPitch = 260;
   Object& tray = AddTray(safe, "Tabs", {3 * kPitch + 40, 244}).Anchored(Anchor::kBottom, {0, 166});
   game.selectionBG = AddDecoration(tray, "SelectionBG", "ui/round/pink", Vec2(280)).object;
   for (const OutfitPart part : kOutfitParts) {
-    const auto& [name, picture] = kTabs[int(part)];
+    const auto& [name, picture, select] = kTabs[int(part)];
     Button& tab = AddRoundButton(tray, name, Hue::Cream, picture, 208);
     tab.object.At(kPitch * float(int(part) - 1), 0).Require("Icon").Sized(Vec2(160));
-    tab.onClick.Add(game, [&game, part] {
-      game.SelectPart(part);
-      AudioManager::PlaySound(SoundID::UI_CLICK);
-    });
+    tab.Calls(game, select).onClick.Add(game, [] { AudioManager::PlaySound(SoundID::UI_CLICK); });
     game.tabs.emplace_back(tab.object);
   }
 }
