@@ -46,12 +46,12 @@ void Step::SpringIn(Object& element, Vec2 from, Vec2 to) {
       .SetId(object.InstanceId());
 }
 
-void Step::SlideBarIn(Object& bar, float side) {
+void Step::ChangeDownbar_Enter(Object& bar, float side) {
   barSlide.Stop();
   barSlide = StartRoutine(Slide(bar, side, 0));
 }
 
-void Step::SlideBarOutAndClose(Object& bar, float side) {
+void Step::ChangeDownbar_Exit(Object& bar, float side) {
   barSlide.Stop();
   barSlide = StartRoutine(Close(bar, side));
 }

@@ -47,10 +47,10 @@ class Step : public Component {
   void LeadBackTo(NailStep step);
   /// A motion that overshoots and settles, and ends when the step is left.
   void SpringIn(Object& element, Vec2 from, Vec2 to);
-  /// `side` is -1 for the left and 1 for the right. Each ends the slide before it, so that a screen that is
-  /// entered again while it leaves stays on.
-  void SlideBarIn(Object& bar, float side);
-  void SlideBarOutAndClose(Object& bar, float side);
+  /// `side` is -1 for the left and 1 for the right; the exit ends by switching the canvas off. Each ends the
+  /// slide before it, so that a screen that is entered again while it leaves stays on.
+  void ChangeDownbar_Enter(Object& bar, float side);
+  void ChangeDownbar_Exit(Object& bar, float side);
 
   NailSaloonController* nailSaloonController = nullptr;
 

@@ -32,11 +32,11 @@ void Step_Base::Enter(const Step& previous) {
   // The tap that left this step was pressed here and released elsewhere.
   hasPreviousPos = false;
   if (previous.nailStep < nailStep) StartRoutine(MoveCameraToNailPos());
-  SlideBarIn(*downBar, 1);
+  ChangeDownbar_Enter(*downBar, 1);
   nail->EnableBaseCollider();
 }
 
-void Step_Base::Exit() { SlideBarOutAndClose(*downBar, 1); }
+void Step_Base::Exit() { ChangeDownbar_Exit(*downBar, 1); }
 
 Routine Step_Base::MoveCameraToNailPos() {
   inputAllowed = false;

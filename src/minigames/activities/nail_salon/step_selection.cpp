@@ -16,10 +16,10 @@ void Step_Selection::Init(NailSaloonController& controller) {
 void Step_Selection::Enter(const Step&) {
   nail->EnableSelectionCollider();
   StartRoutine(BringHandBack());
-  SlideBarIn(*downBar, -1);
+  ChangeDownbar_Enter(*downBar, -1);
 }
 
-void Step_Selection::Exit() { SlideBarOutAndClose(*downBar, -1); }
+void Step_Selection::Exit() { ChangeDownbar_Exit(*downBar, -1); }
 
 Routine Step_Selection::BringHandBack() {
   inputAllowed = false;
