@@ -15,6 +15,8 @@ void KeepFreedMemory() {
 #ifdef __GLIBC__
   mallopt(M_TRIM_THRESHOLD, 32 << 20);
   mallopt(M_MMAP_THRESHOLD, 4 << 20);
+  // Pictures are decoded on several threads; with a heap each, what one frees the others could not use.
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

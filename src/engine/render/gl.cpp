@@ -105,7 +105,7 @@ void Program::SetProperties(const Material& material) {
   int unit = 0;
   for (const auto& [name, value] : material.properties) {
     if (const auto* texture = std::get_if<TexturePtr>(&value)) {
-      BindTexture(texture->get(), ++unit);
+      BindWholeTexture(texture->get(), ++unit);
       glUniform1i(Location(name), unit);
       continue;
     }
@@ -185,6 +185,11 @@ void CreateVertexArray(GLuint& array, std::array<GLuint, 2>& buffers, size_t str
     glVertexAttribPointer(location++, attribute.count, attribute.type, attribute.normalized, GLsizei(stride),
                           reinterpret_cast<const void*>(attribute.offset));
   }
+}
+
+void BindWholeTexture(Texture* texture, int unit) {
+  if (texture) texture->NoteShownAt(Texture::kAnySize);
+  BindTexture(texture, unit);
 }
 
 void BindTexture(Texture* texture, int unit) { (texture ? *texture : state->white).Bind(unit); }

@@ -82,5 +82,7 @@ inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glD
 
 /// Binds plain white when there is no texture.
 void BindTexture(Texture* texture, int unit);
+/// For a use in which nobody knows how large it is shown.
+void BindWholeTexture(Texture* texture, int unit);
 
 }  // namespace pelora

@@ -91,7 +91,7 @@ void MeshRenderer::DrawParts(Painter& painter, const Mat4& world, bool transpare
       program->Set("sweepPlane", SweepPlane(mesh->bounds));
     }
     program->SetProperties(material);
-    if (features & Program::kTextured) material.texture->Bind(0);
+    if (features & Program::kTextured) BindWholeTexture(material.texture.get(), 0);
     Switch(GL_CULL_FACE, hull || !material.doubleSided);
     glCullFace(hull ? GL_FRONT : GL_BACK);
     mesh->Draw(part);

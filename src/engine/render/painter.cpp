@@ -7,6 +7,18 @@ namespace {
 
 constexpr size_t kMaxQuads = 2048;
 
+/// How many pixels the whole of a quad's texture would span, going by two of the quad's sides.
+Vec2 ShownSize(const View& view, const Painter::Corners& corners, const Painter::UvCorners& uvs) {
+  const auto onScreen = [&](size_t corner) {
+    const Vec4 clip = view.viewProjection * Vec4(corners[corner], 1);
+    return Vec2(clip) / clip.w * view.pixelSize / 2.0f;
+  };
+  const auto along = [&](size_t from, size_t to) {
+    return glm::distance(onScreen(from), onScreen(to)) / std::max(glm::distance(uvs[from], uvs[to]), 1e-6f);
+  };
+  return {along(0, 1), along(1, 2)};
+}
+
 }  // namespace
 
 Painter::~Painter() {
@@ -47,6 +59,7 @@ void Painter::Quad(const Corners& corners, const UvCorners& uvs, Color left, Col
   const Pixel leftPixel = Premultiplied(left), rightPixel = Premultiplied(right);
   if (leftPixel == Pixel{} && rightPixel == Pixel{}) return;
   if (vertices.size() == kMaxQuads * 4) Flush();
+  if (brush.texture && !brush.edge) brush.texture->NoteShownAt(ShownSize(view, corners, uvs));
   for (size_t i = 0; i < 4; ++i) {
     vertices.push_back(
         {corners[i], Vec3(uvs[i], brush.edge.value_or(0)), i == 1 || i == 2 ? rightPixel : leftPixel});

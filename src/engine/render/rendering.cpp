@@ -180,15 +180,20 @@ void ChooseCameras(const RenderTarget* target) {
 void PrepareNewScene() {
   if (std::exchange(state->preparedScene, Scenes::Active()) == Scenes::Active()) return;
   std::vector<Texture*> textures;
+  const auto need = [&](const TexturePtr& texture, Vec2 pixels) {
+    if (texture) textures.emplace_back(texture.get())->NoteShownAt(pixels);
+  };
+  const Camera* camera = Camera::Main();
+  const float pixelsPerUnit = camera && camera->orthographic ? Screen::Height() / camera->ViewSize().y : 0;
   for (Renderer* renderer : Scenes::Active().GetAllInChildren<Renderer>()) {
     if (!renderer->IsActiveAndEnabled() || renderer->color.a <= 0) continue;
-    if (auto* image = dynamic_cast<Image*>(renderer); image && image->sprite)
-      textures.push_back(image->sprite->texture.get());
-    if (auto* flat = dynamic_cast<SpriteRenderer*>(renderer); flat && flat->sprite)
-      textures.push_back(flat->sprite->texture.get());
-    if (auto* mesh = dynamic_cast<MeshRenderer*>(renderer)) {
+    if (auto* image = dynamic_cast<Image*>(renderer); image && image->sprite) {
+      need(image->sprite->texture, image->tiled ? Vec2(0) : ScreenRect(image->object).Size());
+    } else if (auto* flat = dynamic_cast<SpriteRenderer*>(renderer); flat && flat->sprite) {
+      need(flat->sprite->texture, flat->WorldBounds().Size() * pixelsPerUnit);
+    } else if (auto* mesh = dynamic_cast<MeshRenderer*>(renderer)) {
       for (const MaterialPtr& material : mesh->materials)
-        textures.push_back(material ? material->texture.get() : nullptr);
+        need(material ? material->texture : nullptr, Texture::kAnySize);
     }
   }
   Texture::UploadTogether(std::move(textures));

@@ -86,7 +86,7 @@ Bitmap& Texture::Pixels() {
 
 void Texture::Bind(int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  if (stale) Upload(Levels());
+  if (stale || (halved && !IsShownSmall(Vec2(storedShape) * 2.0f))) Upload(Levels());
   glBindTexture(GL_TEXTURE_2D, handle);
 }
 
@@ -99,8 +99,16 @@ std::vector<Bitmap> Texture::Levels() const {
   return levels;
 }
 
-void Texture::Upload(const std::vector<Bitmap>& levels) {
-  stale = false;
+bool Texture::IsShownSmall(Vec2 fullSize) const {
+  // Where the device turns from one copy to the next.
+  constexpr float kTurn = 0.707f;
+  return largestShown.x < fullSize.x * kTurn || largestShown.y < fullSize.y * kTurn;
+}
+
+void Texture::Upload(std::vector<Bitmap> levels) {
+  halved =
+      std::exchange(stale, false) && levels.size() > 1 && IsShownSmall({levels[0].width, levels[0].height});
+  if (halved) levels.erase(levels.begin());
   const glm::ivec3 shape(levels[0].width, levels[0].height, levels.size());
   if (std::exchange(storedShape, shape) != shape) {
     // The device's storage cannot be resized, only replaced.

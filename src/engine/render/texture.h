@@ -28,6 +28,10 @@ class Texture {
 
   // For the renderer.
   virtual void Bind(int unit);
+  /// Says how many pixels the whole picture spans where it is drawn. While that stays well under its own
+  /// size, as on a small screen, the device would never read its largest copy and is not given it.
+  void NoteShownAt(Vec2 pixels) { largestShown = glm::max(largestShown, pixels); }
+  static constexpr Vec2 kAnySize{1e6f};
   /// Decodes those that are not on the device yet, side by side.
   static void UploadTogether(std::vector<Texture*> textures);
 
@@ -35,16 +39,18 @@ class Texture {
   Texture() = default;
 
  private:
+  bool IsShownSmall(Vec2 fullSize) const;
   bool IsCooked() const { return bitmap.IsEmpty() && decode; }
   /// The picture as the device wants it: multiplied by alpha, and followed by ever smaller copies.
   std::vector<Bitmap> Levels() const;
-  void Upload(const std::vector<Bitmap>& levels);
+  void Upload(std::vector<Bitmap> levels);
 
   std::function<Bitmap()> decode;
   Bitmap bitmap;
   unsigned handle = 0;
   glm::ivec3 storedShape{0};  // Width, height and levels.
-  bool stale = true;
+  Vec2 largestShown{0};
+  bool stale = true, halved = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
