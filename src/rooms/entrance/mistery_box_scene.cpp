@@ -60,8 +60,8 @@ ParticleSystem& AddFountain(Object& mouth) {
   settings.spread = 56;
   settings.size = {1.8f, 3};
   // Stronger than the house's pastels, and falling in front of Pelora.
-  settings.colors = {Color::Hex(0xff5c8a), Color::Hex(0xffc531), Color::Hex(0x2fc9b4), Color::Hex(0x5b8cff),
-                     Color::Hex(0x9a72ff), kWhite};
+  settings.colors = {Color::Hex(0xff5c8a), Color::Hex(0xffc531), Color::Hex(0x2fc9b4),
+                     Color::Hex(0x5b8cff), Color::Hex(0x9a72ff), kWhite};
   confetti.object.At({1.5f, 2, -15});
   return confetti;
 }
