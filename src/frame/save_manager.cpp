@@ -67,7 +67,14 @@ void SaveManager::LoadData() {
   LoadFloats();
 }
 
-void SaveManager::LoadIntegers() { integersData.Load(); }
+void SaveManager::LoadIntegers() {
+  integersData.Load();
+  // Only damage leaves these below zero, and no child could play her way out of such a debt.
+  for (const INT_Data key : {INT_Data::PLAYER_COINS, INT_Data::PLAYER_EXPERIENCE}) {
+    integersData.SetInMemory(key, std::max(integersData.Get(key), 0));
+  }
+}
+
 void SaveManager::LoadStrings() { stringsData.Load(); }
 void SaveManager::LoadFloats() { floatData.Load(); }
 
