@@ -14,7 +14,9 @@
 namespace pelora {
 namespace {
 
-int ExperienceToLeave(int level) { return std::clamp(2 * std::max(0, level - 1) + 10, 10, 30); }
+constexpr int kLongestLevel = 30;
+
+int ExperienceToLeave(int level) { return std::clamp(2 * std::max(0, level - 1) + 10, 10, kLongestLevel); }
 
 int PlusMagnitude(int total, int value) {
   return int(std::min<int64_t>(total + std::abs(int64_t(value)), std::numeric_limits<int>::max()));
@@ -100,7 +102,10 @@ void PlayerStatus::GainLevel() {
 }
 
 void PlayerStatus::CustomAddExperienceWithoutLevelUpAction() {
-  while (experienceAmount > 0 && experienceAmount >= perLevelExperience) GainLevel();
+  while (perLevelExperience < kLongestLevel && experienceAmount >= perLevelExperience) GainLevel();
+  // From here on all levels are alike, and a huge saved total must not hold up the start.
+  level += experienceAmount / perLevelExperience;
+  experienceAmount %= perLevelExperience;
 }
 
 int PlayerStatus::CalculateTotalExperience() const {
