@@ -97,8 +97,8 @@ void Bar::ShowPoints(const Need& need) {
 
 void Bar::UpdateChanges() {
   if (!fillAmountImage) return;
-  if (const Need* blocking = NeedOf(playerStatus.levelUpState)) return ShowPoints(*blocking);
   if (const Need* viewed = NeedOf(playerStatus.infoToVisualize)) return ShowPoints(*viewed);
+  if (const Need* blocking = NeedOf(playerStatus.levelUpState)) return ShowPoints(*blocking);
 
   levelTxt->text = std::to_string(playerStatus.level);
   // The margin keeps the rounding of an earlier lap from passing for a new level.

@@ -111,6 +111,10 @@ TEST_F(Status, SleepRefillsAndItsButtonLeaves) {
   EXPECT_EQ(Fill(), 1);
   EXPECT_FALSE(Sees("FillSleep"));
   EXPECT_TRUE(Heard("UI_EXPERIENCEBAR_MAX"));
+
+  // She grows hungry in her sleep, which is not this bar's business.
+  game->Step(400);
+  EXPECT_EQ(Fill(), 1);
 }
 
 TEST_F(Status, TheBubbleComesWhileSheIsFreeAndLeadsToWhatItShows) {
