@@ -107,6 +107,16 @@ AudioManager* AudioManager::Initialized() {
   return nullptr;
 }
 
+AudioClipPtr AudioManager::ClipToPlay(const ScriptableSounds& set, SoundID id) const {
+  AudioClipPtr clip = set.Find(id);
+  // A scene without a set is meant to be silent, and one that is being left already has the next one's.
+  if (!clip && *onSoundLeftOut && !set.clips.empty() &&
+      SceneManager::GetCurrentSceneName() == Scenes::Active().name) {
+    (*onSoundLeftOut)(id);
+  }
+  return clip;
+}
+
 // These two must outlast the fade that comes with a change of scene.
 AudioSource& AudioManager::SourceOf(SoundID id) const {
   return id == SoundID::UI_LEVEL_UP || id == SoundID::UI_TRANSITION ? *otherAudioSource : *soundAudioSource;
@@ -118,7 +128,7 @@ void AudioManager::PlaySound(SoundID id, bool canPlayWithExternalPanel) {
 
 void AudioManager::CustomPlaySound(SoundID id, bool canPlayWithExternalPanel) const {
   if (!soundEnabled || (!canPlayWithExternalPanel && petHooks->OverlayIsShowing())) return;
-  SourceOf(id).PlayOneShot(sounds.Find(id), NameOf(id));
+  SourceOf(id).PlayOneShot(ClipToPlay(sounds, id), NameOf(id));
 }
 
 void AudioManager::PlayPeloraSound(SoundID id) {
@@ -127,7 +137,7 @@ void AudioManager::PlayPeloraSound(SoundID id) {
 
 void AudioManager::CustomPeloraPlaySound(SoundID id) const {
   if (!soundEnabled || petHooks->OverlayIsShowing()) return;
-  animationsAudioSource->PlayOneShot(peloraSounds.Find(id), NameOf(id));
+  animationsAudioSource->PlayOneShot(ClipToPlay(peloraSounds, id), NameOf(id));
 }
 
 bool AudioManager::IsPlayingSound(SoundID id) const {

@@ -19,6 +19,8 @@ class AudioManager : public Manager<AudioManager> {
 
   /// While one is off nothing of its kind begins, and what had begun is silent.
   static inline RunStatic<bool> soundEnabled{true}, musicEnabled{true};
+  /// For development: told of each sound that a scene asks for and its set leaves out.
+  static inline RunStatic<std::function<void(SoundID)>> onSoundLeftOut;
 
   float maxVolumen = 0.3f, maxPlayerAnimationsVolume = 0.25f;
   int maxSpecificSounds = 5;
@@ -72,6 +74,7 @@ class AudioManager : public Manager<AudioManager> {
   /// The instance, or none after a warning.
   static AudioManager* Initialized();
   AudioSource& AddSource(std::string name, float volume);
+  AudioClipPtr ClipToPlay(const ScriptableSounds& set, SoundID id) const;
   AudioSource& SourceOf(SoundID id) const;
   /// All but the music's.
   void ForEachSoundSource(auto visit) const;

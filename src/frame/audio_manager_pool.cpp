@@ -10,7 +10,8 @@ constexpr float kFadeSeconds = 0.1f;
 
 void AudioManager::PlaySoundFadeIn(SoundID id, bool loop, bool /*fadeIn*/, float /*fadeInTime*/) {
   AudioManager* audio = InOffice(LogType::DEBUG);
-  if (!audio || !soundEnabled || audio->specificAudioSources.contains(id) || !audio->sounds.Find(id)) return;
+  if (!audio || !soundEnabled || audio->specificAudioSources.contains(id)) return;
+  if (!audio->ClipToPlay(audio->sounds, id)) return;
   const auto idle =
       std::ranges::find_if(audio->specificSounds, [](auto& source) { return !source->IsPlaying(); });
   if (idle == audio->specificSounds.end()) return;

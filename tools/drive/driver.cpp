@@ -9,6 +9,8 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "frame/audio_manager.h"
 #include "platform/platform.h"
 #include "services/time_text.h"
 
@@ -76,7 +78,11 @@ Driver::Driver(const DriverOptions& options) : run(std::make_unique<Run>()) {
 
   run->game.emplace(std::move(platform));
   Audio::SetPlayListener([this](std::string_view label) { run->heard.emplace_back(label); });
-  if (options.start) StartGame();
+  if (!options.start) return;
+  AudioManager::onSoundLeftOut = [](SoundID id) {
+    EngineLog::Error("{} asks for the sound {}, which is not in its set", Scenes::Active().name, NameOf(id));
+  };
+  StartGame();
 }
 
 // Here, and not with the other members: the calendar is still asked while the game is torn down.
