@@ -1,8 +1,6 @@
 // A real window on a virtual display, worked by a real pointer.
 #include <csignal>
 
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/audio/audio.h"
@@ -37,30 +35,12 @@ class Witness : public Component {
 
 class WindowTest : public MachineTest {
  protected:
-  WindowTest() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
-      unsetenv(name);
-  }
-  ~WindowTest() override {
-    if (display > 0 && kill(display, SIGTERM) == 0) waitpid(display, nullptr, 0);
-  }
-
-  void StartDisplay() {
-    const std::filesystem::path number = folder / "display";
-    const auto command =
-        fmt::format("exec Xvfb -displayfd 1 -screen 0 400x400x24 -nolisten tcp -noreset -fbdir '{}' >'{}'",
-                    folder.string(), number.string());
-    if ((display = fork()) == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGTERM);
-      _exit(execl("/bin/sh", "sh", "-c", command.c_str(), nullptr));
-    }
-    ASSERT_TRUE(Eventually([&] { return ReadFile(number).ends_with('\n'); }));
-    setenv("DISPLAY", fmt::format(":{}", std::stoi(ReadFile(number))).c_str(), 1);
-  }
+  WindowTest() { VirtualDisplay::HideOthers(); }
 
   /// Runs the loop of a window that fills the display, while `player` acts from outside and then sends
   /// SIGTERM.
   void Play(const std::function<void()>& player, const SceneBuilder& build = {}) {
+    display.emplace(Int2(400, 400), folder);
     const std::shared_ptr<Window> window = MakeWindow({.size = Int2(400, 400)});
     const auto assets = std::filesystem::canonical("/proc/self/exe").parent_path() / "../assets";
     Game game({.host = window,
@@ -92,24 +72,12 @@ class WindowTest : public MachineTest {
     EXPECT_TRUE(Eventually([&] { return LinesWith(expectedLine) > 0; })) << commands;
   }
 
-  /// What the display shows: its file ends with the pixels, blue first and the top row first.
-  Bitmap Displayed() const {
-    const std::string file = ReadFile(folder / "Xvfb_screen0");
-    Bitmap picture(400, 400);
-    const auto* bytes =
-        reinterpret_cast<const uint8_t*>(file.data() + file.size()) - 4 * picture.pixels.size();
-    for (int i = 0; i < 400 * 400; ++i, bytes += 4)
-      picture.At(i % 400, 399 - i / 400) = {bytes[2], bytes[1], bytes[0], 255};
-    return picture;
-  }
-
-  pid_t display = 0;
+  std::optional<VirtualDisplay> display;
 };
 
 TEST_F(WindowTest, WithoutADisplayItSaysSo) { EXPECT_THROW(MakeWindow({}), std::runtime_error); }
 
 TEST_F(WindowTest, MouseAndKeysReachTheGame) {
-  ASSERT_NO_FATAL_FAILURE(StartDisplay());
   Play([&] {
     // The screen is 300 wide, between side bars of 50.
     Do("windowfocus %1 mousemove 10 10 click --window 0 1 mousemove 60 100 mousedown --window 0 1",
@@ -124,21 +92,19 @@ TEST_F(WindowTest, MouseAndKeysReachTheGame) {
 }
 
 TEST_F(WindowTest, TheShowcaseIsSeenBetweenSideBarsAndAnswersAClick) {
-  ASSERT_NO_FATAL_FAILURE(StartDisplay());
   Play(
       [&] {
         EXPECT_TRUE(Eventually([&] {
-          return CountNear(Displayed(), {{150, 140}, {250, 290}}, Showcase::kFur) > 1500;
+          return CountNear(display->Picture(), {{150, 140}, {250, 290}}, Showcase::kFur) > 1500;
         }));
-        EXPECT_GT(CountNear(Displayed(), {{50, 0}, {350, 60}}, Showcase::kInk), 100);
-        EXPECT_EQ(CountNear(Displayed(), {{0, 0}, {50, 400}}, Color::Hex(0x5b3550)), 50 * 400);
+        EXPECT_GT(CountNear(display->Picture(), {{50, 0}, {350, 60}}, Showcase::kInk), 100);
+        EXPECT_EQ(CountNear(display->Picture(), {{0, 0}, {50, 400}}, Color::Hex(0x5b3550)), 50 * 400);
         Do("mousemove 200 350 click --window 0 1", "heard extras/boing");
       },
       BuildShowcase);
 }
 
 TEST_F(WindowTest, TheLoopKeepsToSixtyFramesAndIdlesOutOfSight) {
-  ASSERT_NO_FATAL_FAILURE(StartDisplay());
   Play([&] {
     const auto start = std::chrono::steady_clock::now();
     const int first = frames;

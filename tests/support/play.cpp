@@ -1,7 +1,5 @@
 #include "support/play.h"
 
-#include <unistd.h>
-
 #include "drive/flow.h"
 #include "engine/core/log.h"
 #include "engine/preferences.h"
@@ -17,12 +15,10 @@ auto Containing(std::string_view words) {
 }  // namespace
 
 PlayTest::PlayTest() {
-  std::string folder = std::filesystem::temp_directory_path() / "pelora-test-XXXXXX";
-  if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder can be made");
-  options.dataDir = home = folder;
+  options.dataDir = home.path;
   options.language = "en";
   // Keeps the developer's own settings out of the tests.
-  setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+  setenv("XDG_CONFIG_HOME", home.path.c_str(), 1);
   EngineLog::SetSink([this](LogLevel level, std::string_view line) {
     const std::scoped_lock lock(logMutex);
     log.emplace_back(line);
@@ -34,8 +30,6 @@ PlayTest::~PlayTest() {
   Quit();
   EngineLog::SetSink({});
   for (const std::string& error : errors) ADD_FAILURE() << "The game logged: " << error;
-  std::error_code ignored;
-  std::filesystem::remove_all(home, ignored);
 }
 
 void PlayTest::Start(const std::string& scene, std::vector<std::string> preferences) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "drive/temporary_folder.h"
 #include "engine/scene/scenes.h"
 
 namespace pelora {
@@ -48,7 +49,7 @@ class PlayTest : public testing::Test {
   std::unique_ptr<Driver> game;
 
  private:
-  std::filesystem::path home;
+  TemporaryFolder home;
   mutable std::mutex logMutex;
   std::vector<std::string> log, errors, sounds;
 };
