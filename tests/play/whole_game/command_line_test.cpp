@@ -1,0 +1,117 @@
+// Both programs as a script sees them.
+#include <gmock/gmock.h>
+
+#include "drive/temporary_folder.h"
+#include "engine/assets/data.h"
+#include "platform/platform.h"
+#include "support/machine.h"
+
+namespace pelora {
+namespace {
+
+using testing::HasSubstr;
+using Words = std::vector<std::string>;
+
+class CommandLine : public testing::Test {
+ protected:
+  CommandLine() {
+    VirtualDisplay::HideOthers();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) setenv(name, folder.path.c_str(), 1);
+  }
+
+  /// Answers the exit status.
+  int Run(const char* program, Words arguments, std::string_view input = {}) {
+    folder.Write("run.in", input);
+    arguments.insert(arguments.begin(), BuiltProgram(program));
+    const int status = Process(arguments, folder.path / "run").Wait();
+    output = ReadFile(folder.path / "run.out");
+    complaints = ReadFile(folder.path / "run.err");
+    return status;
+  }
+
+  void ExpectRefusal(const char* program, const Words& arguments, const std::string& culprit) {
+    EXPECT_EQ(Run(program, arguments), 2) << program << ": " << culprit;
+    EXPECT_THAT(complaints, testing::MatchesRegex("pelora: [^\n]*" + culprit + "[^\n]*\n")) << program;
+    EXPECT_EQ(output, "");
+  }
+
+  TemporaryFolder folder;
+  std::string output, complaints;
+};
+
+TEST_F(CommandLine, AMistakeGivesOneLineThatNamesItAndStatusTwo) {
+  const std::pair<Words, std::string> mistakes[] = {
+      {{"--colour"}, "--colour"},
+      {{"--size", "big"}, "--size"},
+      {{"--scene"}, "--scene"},
+      {{"--scene", "Attic"}, "Attic"},
+      {{"--settings", folder.path / "absent.json"}, "absent.json"},
+      {{"--settings", folder.Write("torn.json", "{\n\"camera\": ")}, "torn.json"},
+      {{"--settings", folder.Write("list.json", "[]")}, "list.json"},
+      {{"--settings", folder.Write("number.json", R"({"camera": 3})")}, "camera"},
+  };
+  for (const char* program : {"pelora", "pelora-drive"}) {
+    for (const auto& [arguments, culprit] : mistakes) ExpectRefusal(program, arguments, culprit);
+  }
+  ExpectRefusal("pelora-drive", {"--now", "noon"}, "--now");
+  ExpectRefusal("pelora-drive", {"--set", "PLAYER_COINS"}, "--set");
+  EXPECT_FALSE(exists(folder.path / "pelora")) << "a refused start leaves nothing behind";
+}
+
+TEST_F(CommandLine, HelpAndVersionNeedNoDisplay) {
+  EXPECT_EQ(Run("pelora", {"--version"}), 0);
+  EXPECT_EQ(output, "pelora " PELORA_VERSION "\n");
+  EXPECT_EQ(Run("pelora", {"--help"}), 0);
+  EXPECT_THAT(output, HasSubstr("--fullscreen"));
+}
+
+TEST_F(CommandLine, TheDriverAnswersEachCommandWithOneLine) {
+  const std::string shot = folder.path / "a shot.png";
+  // clang-format off
+  const std::pair<std::string, std::string> talk[] = {
+      {"step 2", R"({"frame_ms":{"max":)"},
+      {"look", R"("scene":"Garden","transition":false)"},
+      {"get PLAYER_COINS", R"({"value":70})"},
+      {"get NOTHING", R"({"value":null})"},
+      {"heard", R"({"sounds":[)"},
+      {"tap OpenShop", "{}"},
+      {"step 0.1 draw", "median"},
+      {"heard", "UI_CLICK"},
+      {"look", R"("input_allowed":false)"},
+      {"shot " + shot, "{}"},
+      {"down 20 400 1", "{}"}, {"move 30 410 1", "{}"}, {"up 1", "{}"}, {"key Escape", "{}"},
+      {"step 1", "p99"},
+      {"pause", "{}"}, {"resume", "{}"},
+      {"look", R"("text":"Laden")"},
+      {"tap Unicorn", R"({"error":"nothing named Unicorn)"},
+      {"down here", "error"}, {"step -1", "error"}, {"shot /dev/null/x.png", "error"}, {"dance", "error"},
+      {"quit", "{}"},
+  };
+  // clang-format on
+  std::string script;
+  for (const auto& [command, answer] : talk) script += command + "\n";
+  ASSERT_EQ(Run("pelora-drive",
+                {"--scene", "Garden", "--size", "270x480", "--lang", "de", "--seed", "4", "--grant", "--set",
+                 "PLAYER_COINS=70"},
+                script + "look\n"),
+            0)
+      << complaints;
+
+  std::istringstream answers(output);
+  std::string line;
+  for (const auto& [command, answer] : talk) {
+    ASSERT_TRUE(std::getline(answers, line)) << command;
+    EXPECT_NO_THROW(Data::Parse(line, command));
+    EXPECT_THAT(line, HasSubstr(answer)) << command;
+  }
+  EXPECT_FALSE(std::getline(answers, line));
+  EXPECT_THAT(complaints, testing::Not(HasSubstr("[E]")));
+  EXPECT_EQ(MakeImageCodec()->Decode(ReadFile(shot)).value().width, 270);
+
+  EXPECT_EQ(Run("pelora-drive", {}, "get PLAYER_COINS"), 0);
+  EXPECT_EQ(output, "{\"value\":70}\n");
+  EXPECT_TRUE(exists(folder.path / "pelora/progress.db"));
+}
+
+}  // namespace
+}  // namespace pelora
