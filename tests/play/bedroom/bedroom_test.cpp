@@ -38,7 +38,6 @@ TEST_F(BedroomTest, TheHandAndTheHighlightLeadFromTheWardrobeOverTheBearToTheBed
   for (const auto& step : steps) {
     SCOPED_TRACE(step.hand);
     Enter("BedRoom");
-    Scenes::Register(step.leadsTo, [](Object&) {});
     EXPECT_EQ(HandTarget(), step.hand);
     EXPECT_EQ(Flashing({"Comoda", "Osito", "PencilCase", "Quilt"}), step.flashing);
     Tap(step.tapped);
@@ -138,7 +137,6 @@ TEST_F(BedroomTest, TheSleepActivityPutsHerStraightToBedWithoutTheBubble) {
 
 TEST_F(BedroomTest, CountingSheepDoesNotSendHerToBedAgainOnALaterVisit) {
   PutToSleep();
-  Scenes::Register("Minigame_Sheep", [](Object&) {});
   game->Step(1);
   Tap("LoadSheepPopUp");
   ASSERT_TRUE(WaitForScene("Minigame_Sheep"));

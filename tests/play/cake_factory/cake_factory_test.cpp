@@ -17,8 +17,6 @@ class CakeFactory : public PlayTest {
  protected:
   void Enter(std::vector<std::string> preferences = {}) {
     Start("Minigame_CakeFactory", std::move(preferences));
-    // The real kitchen would only add its loading time.
-    Scenes::Register("Kitchen", [](Object&) {});
   }
 
   CakeFactoryController& Factory() { return The<CakeFactoryController>(); }

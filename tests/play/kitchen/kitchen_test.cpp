@@ -29,7 +29,6 @@ TEST_F(KitchenTest, TheHandAndTheHighlightLeadFromTheFurnaceOverTheSinkToTheTabl
   for (const auto& step : steps) {
     SCOPED_TRACE(step.hand);
     Enter("Kitchen");
-    Scenes::Register(step.leadsTo, [](Object&) {});
     EXPECT_EQ(HandTarget(), step.hand);
     EXPECT_EQ(Flashing({"Furnace", "Sink", "Tablecloth"}), step.flashing);
     EXPECT_EQ(bool(SaveManager::isInKitchenWithSinkHand), HandTarget() == "HandSink");

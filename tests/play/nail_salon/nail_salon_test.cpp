@@ -51,7 +51,6 @@ class NailSalon : public PlayTest {
 
 TEST_F(NailSalon, ANailIsPaintedPatternedAndColouredAndKeepsItAllOnTheWayBack) {
   Enter();
-  Scenes::Register("Entrance", [](Object&) {});
   EXPECT_TRUE(Logged("Is the same step"));
   EXPECT_FALSE(Sees("NextPass"));
   game->TapAt(Screen::Size() * Vec2(0.5f, 0.6f));

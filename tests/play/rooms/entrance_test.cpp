@@ -45,13 +45,14 @@ TEST_F(EntranceTest, EachPictureOfTheGamesMenuLeadsToItsScene) {
                                                          {"OpenTidyUp", "Minigame_TidyUp"}};
   for (const auto& [button, scene] : entries) {
     Enter("Entrance");
-    Scenes::Register(scene, [](Object&) {});
     TapAndSettle("OpenActivityPanel");
     Tap(button);
     game->Tap("OpenEating");  // Too late to count.
     EXPECT_TRUE(WaitForScene(scene)) << button;
-    EXPECT_EQ(SaveManager::playerTouchedEatingActivity, scene == "Kitchen");
-    EXPECT_EQ(SaveManager::playerTouchedSleepingActivity, scene == "BedRoom");
+    game->Step(2);
+    EXPECT_EQ(Sees("FOOD_1"), scene == "Kitchen");
+    EXPECT_EQ(SaveManager::playerIsSleeping, scene == "BedRoom");
+    EXPECT_FALSE(SaveManager::playerTouchedEatingActivity || SaveManager::playerTouchedSleepingActivity);
   }
 }
 
@@ -66,7 +67,6 @@ TEST_F(EntranceTest, TheBannerStaysOffTheGamesMenu) {
 
 TEST_F(EntranceTest, ThePhotoBoothOpensAsSoonAsTheCameraIsAllowed) {
   Enter("Entrance");
-  Scenes::Register("Photo", [](Object&) {});
   TapAndSettle("OpenActivityPanel");
   TapAndSettle("OpenCamera");
   TapAndSettle("DenyPermission");
@@ -137,7 +137,6 @@ TEST_F(EntranceTest, MoreGamesShowsOnlyWithAListAndPairsEachPictureWithItsOwnLin
 
 TEST_F(EntranceTest, TheTutorialGoesFromTheKnockToTheHungerIcon) {
   Enter("EntranceTutorial");
-  Scenes::Register("KitchenTutorial", [](Object&) {});
   game->TapAt({500, 900});
   game->Tap("LoadKitchen");
   game->Step(30);
@@ -155,8 +154,8 @@ TEST_F(EntranceTest, TheTutorialGoesFromTheKnockToTheHungerIcon) {
 
   Tap("LoadKitchen");
   game->Tap("LoadKitchen");
-  ASSERT_TRUE(WaitForScene("KitchenTutorial"));
   EXPECT_TRUE(SaveManager::playerTouchedEatingActivity);
+  ASSERT_TRUE(WaitForScene("KitchenTutorial"));
   EXPECT_EQ(Reported({"HUNGER_ICON_TOUCHED"}), 1);
 }
 

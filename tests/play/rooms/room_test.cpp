@@ -20,7 +20,6 @@ TEST_F(RoomTest, TheHandLeadsFromOneThingToTheNextAcrossRestarts) {
   for (const auto& step : steps) {
     SCOPED_TRACE(step.tapped);
     Enter(step.room);
-    Scenes::Register(step.leadsTo, [](Object&) {});
     EXPECT_EQ(HandTarget(), step.hand);
     Tap(step.tapped);
     EXPECT_EQ(SceneManager::GetCurrentSceneName(), step.leadsTo);

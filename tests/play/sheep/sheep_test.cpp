@@ -22,7 +22,6 @@ class SheepRunner : public PlayTest {
  protected:
   void Begin(std::vector<std::string> preferences = {}) {
     Start("Minigame_Sheep", std::move(preferences));
-    if (!Scenes::Exists("BedRoom")) Scenes::Register("BedRoom", [](Object&) {});
     world = The<BackgroundController>();
     sheep = The<SheepController>();
   }
