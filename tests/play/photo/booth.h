@@ -30,8 +30,6 @@ class PhotoBooth : public PlayTest {
 
   void Enter(std::vector<std::string> preferences = {}) {
     Start("Photo", std::move(preferences));
-    // The real entrance would only add its loading time.
-    Scenes::Register("Entrance", [](Object&) {});
     game->Step(0.5f);
   }
 
