@@ -5,10 +5,9 @@
 #include "engine/application.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "frame/pet_hooks.h"
 #include "frame/save_manager.h"
-#include "rooms/entrance/games_canvas.h"
-#include "rooms/room.h"
 
 namespace pelora {
 namespace {
@@ -42,20 +41,27 @@ const Names kIconsOfLeaving = {"ui/icons/close", "ui/icons/back", "ui/icons/home
                                "ui/icons/play"};
 
 struct WayIn {
-  std::string_view from;
   Names buttons;
+  std::string_view from = "Entrance";
 };
 
-std::optional<WayIn> WayInto(std::string_view scene) {
-  for (const Room room : {Room::Kitchen, Room::Bedroom, Room::Garden}) {
-    if (InfoOf(room).scene == scene) return WayIn{"Entrance", {InfoOf(room).buttonName}};
-  }
-  for (const GamesCanvas::Entry& entry : GamesCanvas::Entries()) {
-    if (entry.scene == scene) return WayIn{"Entrance", {entry.operation, "OpenActivityPanel"}};
-  }
-  if (scene == "Minigame_Cupcakes") return WayIn{"CupcakesShop", {"OpenCupCakes"}};
-  return std::nullopt;
-}
+WayIn ByMenu(std::string_view entry) { return {{entry, "OpenActivityPanel"}}; }
+
+const std::map<std::string_view, WayIn> kWaysIn = {
+    {"Kitchen", {{"LoadKitchen"}}},
+    {"BedRoom", {{"LoadBedroom"}}},
+    {"Garden", {{"LoadGarden"}}},
+    {"CupcakesShop", ByMenu("OpenCupCakes")},
+    {"Minigame_Cupcakes", {{"OpenCupCakes"}, "CupcakesShop"}},
+    {"Minigame_Pomplu", ByMenu("OpenPomplu")},
+    {"Minigame_Sheep", ByMenu("OpenSheep")},
+    {"Minigame_TidyUp", ByMenu("OpenTidyUp")},
+    {"Minigame_CakeFactory", ByMenu("OpenCakeFactory")},
+    {"Minigame_Dishwashing", ByMenu("OpenDishWashing")},
+    {"Minigame_Dressing", ByMenu("OpenDressing")},
+    {"Minigame_Watering", ByMenu("OpenGardening")},
+    {"Photo", ByMenu("OpenCamera")},
+};
 
 bool IsUp(std::string_view scene) { return Scenes::Active().name == scene && !IsTransitionRunning(); }
 
@@ -68,7 +74,7 @@ bool Answers(const Sighting& seen, std::string_view name) {
 
 }  // namespace
 
-bool Guide::KnowsTheWayTo(std::string_view scene) { return scene == "Entrance" || WayInto(scene); }
+bool Guide::KnowsTheWayTo(std::string_view scene) { return scene == "Entrance" || kWaysIn.contains(scene); }
 
 void Guide::GoHome() {
   const auto waysOut = [] {
@@ -86,7 +92,7 @@ void Guide::Visit(std::string_view scene) {
     Visit("BedRoom");
     TapUntil([] { return !SaveManager::playerIsSleeping; }, [] { return Names{"Lamp"}; });
   }
-  const WayIn way = WayInto(scene).value();
+  const WayIn& way = kWaysIn.at(scene);
   Visit(way.from);
   TapUntil([&] { return IsUp(scene); }, [&] { return IsUp(way.from) ? way.buttons : Names(); });
 }

@@ -107,14 +107,12 @@ class RealProgram : public PlayTest {
         done);
   }
 
-  /// Whichever of soap and shower is not there lets its gesture pass.
-  void WashALittle(const std::function<bool()>& done) {
-    window->Down(places.at("Soap"));
-    window->MoveAlong(Scrubbing());
-    window->Up();
-    if (done()) return;
-    window->Down(places.at("Shower"));
-    for (int frame = 0; frame < 60; ++frame) window->AwaitFrame();
+  /// Holds the thing for a while, if the log shows that it was there to be picked up.
+  void Work(const std::string& thing, const std::string& pickedUp) {
+    const size_t before = Log().size();
+    window->Down(places.at(thing));
+    window->AwaitFrame();
+    if (Log().find(pickedUp, before) != std::string::npos) window->MoveAlong(Scrubbing());
     window->Up();
   }
 
@@ -143,7 +141,11 @@ TEST_F(RealProgram, CoinsEarnedOnAFirstRunAreThereOnTheSecond) {
   ClickInTurn({"OpenActivityPanel"}, Saves("HAND_ACTIVITIES_BUTTON", 1));
   ClickInTurn({"OpenDishWashing"}, Loads("Minigame_Dishwashing"));
   const auto paid = Saves("PLAYER_COINS", 100);
-  Repeat([&] { WashALittle(paid); }, paid);
+  Repeat(
+      [&, soap = false]() mutable {
+        (soap = !soap) ? Work("Soap", "Soap Found!") : Work("Shower", "FADEIN");
+      },
+      paid);
   ClickInTurn({"Continue"}, Loads("Kitchen"));
   // The fifth scene of a run brings an advertisement; behind it, the kitchen hands out the experience.
   ClickInTurn({"CloseAd"}, Saves("PLAYER_EXPERIENCE", 2));
