@@ -50,6 +50,7 @@ TEST_F(EntranceTest, EachPictureOfTheGamesMenuLeadsToItsScene) {
     game->Tap("OpenEating");  // Too late to count.
     EXPECT_TRUE(WaitForScene(scene)) << button;
     game->Step(2);
+    EXPECT_EQ(TakeError("Device has not cameras"), scene == "Photo");
     EXPECT_EQ(Sees("FOOD_1"), scene == "Kitchen");
     EXPECT_EQ(SaveManager::playerIsSleeping, scene == "BedRoom");
     EXPECT_FALSE(SaveManager::playerTouchedEatingActivity || SaveManager::playerTouchedSleepingActivity);
@@ -74,6 +75,8 @@ TEST_F(EntranceTest, ThePhotoBoothOpensAsSoonAsTheCameraIsAllowed) {
   TapAndSettle("OpenCamera");
   Tap("AllowPermission");
   EXPECT_TRUE(WaitForScene("Photo"));
+  game->Step(2);
+  EXPECT_TRUE(TakeError("Device has not cameras"));
 }
 
 TEST_F(EntranceTest, TheOptionsCoverTheRoomSwitchTheQualityAndLeadToTheShop) {
