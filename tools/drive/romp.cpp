@@ -4,12 +4,15 @@
 #include <numeric>
 
 #include "app/scene_table.h"
+#include "drive/flow.h"
 #include "drive/guide.h"
 #include "drive/nonsense.h"
 #include "drive/temporary_folder.h"
 #include "drive/toddler.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "frame/pet_hooks.h"
 #include "frame/save_manager.h"
 
 namespace pelora {
@@ -18,6 +21,8 @@ namespace {
 constexpr Int2 kScreens[] = {{270, 480}, {240, 540}, {384, 512}};
 constexpr const char* kLanguages[] = {"en", "es", "de", "fr", "it", "pt", "ja"};
 constexpr int kEventsAstray = 150;
+/// In seconds; more than any animation and the toddler's longest wait together.
+constexpr double kLongestDeafness = 60;
 
 /// What the photo booth is meant to say when it may not use the camera.
 constexpr std::string_view kExpectedErrors[] = {"Error: User has no permission",
@@ -59,6 +64,22 @@ class Auditor final : public PreferenceStore {
   Romp::Outcome& outcome;
 };
 
+PreferenceStore::Entries SoundSave(uint64_t seed, RandomStream& random) {
+  const auto below = [&](uint64_t end) { return int64_t(random.Next() % end); };
+  PreferenceStore::Entries saved{{"PLAYER_COINS", seed % 2 == 0 ? 20000 : below(60)}};
+  if (seed % 4 < 2) return saved;
+  saved.insert({{"PLAYER_EXPERIENCE", below(300)},
+                {"CUPCAKES_LEVEL", below(40)},
+                {"SHEEP_RECORD_METERS", below(300)},
+                {"TidyUpTutorialShown", 1},
+                {"TimesWon", below(20)},
+                {"CurrentLevelMilestoneIndex", below(5)}});
+  for (const std::string_view flag : NamesOf<BOOL_Data>()) {
+    if (flag.starts_with("HAND_")) saved.emplace(flag, 1);
+  }
+  return saved;
+}
+
 /// Two seconds of a buzz, as a WAV file of 8 bits at 8000 Hz.
 std::string Babble() {
   using namespace std::string_literals;
@@ -70,6 +91,7 @@ std::string Babble() {
 
 void LetPlay(const Romp& romp, Driver& driver, Toddler& toddler, Romp::Outcome& outcome) {
   Guide guide(driver);
+  double lastAnswered = 0;
   for (int64_t lastAtHome = 0; outcome.events < romp.events && outcome.faults.empty();) {
     toddler.Play();
     if (Scenes::Active().name == romp.scene) {
@@ -80,9 +102,15 @@ void LetPlay(const Romp& romp, Driver& driver, Toddler& toddler, Romp::Outcome& 
       lastAtHome = toddler.Events();
     }
     outcome.events = toddler.Events();
+    if (IsInputAllowed() || petHooks->OverlayIsShowing() || Time::IsPaused() ||
+        Scenes::Active().name == "Splash")
+      lastAnswered = Time::Now();
+    if (Time::Now() > lastAnswered + kLongestDeafness)
+      outcome.faults.insert("The input gate stays shut in " + Scenes::Active().name);
     if (SaveManager::instance && SaveManager::CurrentCoins() < 0) outcome.faults.insert("A negative balance");
   }
   guide.GoHome();
+  if (Time::Scale() != 1) outcome.faults.insert("The entrance has inherited a stopped clock");
 }
 
 }  // namespace
@@ -91,9 +119,8 @@ Romp::Outcome Romp::Run(const std::filesystem::path& shot) const {
   Outcome outcome;
   RandomStream random(std::accumulate(scene.begin(), scene.end(), seed << 16));
   const TemporaryFolder folder;
-  PreferenceStore::Entries saved{{"PLAYER_COINS", int64_t(seed % 2 == 0 ? 20000 : random.Next() % 60)}};
-  if (nonsense) saved = NonsenseSave(seed);
-  const auto auditor = std::make_shared<Auditor>(std::move(saved), outcome);
+  const auto auditor =
+      std::make_shared<Auditor>(nonsense ? NonsenseSave(seed) : SoundSave(seed, random), outcome);
 
   std::chrono::seconds timeAway{0};
   DriverOptions options;

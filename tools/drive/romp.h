@@ -9,14 +9,16 @@ namespace pelora {
 
 struct Romp {
   std::string scene;
-  /// Also picks the screen, the language and the purse: an even seed is rich, an odd one poor.
+  /// Also picks the screen, the language and the purse: an even seed is rich, an odd one poor. Seeds 2, 3, 6,
+  /// 7 and so on have played before.
   uint64_t seed = 1;
   int events = 1000;
   /// Starts from a saved game in which every key holds nonsense.
   bool nonsense = false;
 
   struct Outcome {
-    /// Logged errors, caught exceptions, coins that went astray, and a screen with no way home.
+    /// Logged errors, caught exceptions, coins that went astray, and a screen that is deaf or has no way
+    /// home.
     std::set<std::string> faults;
     int64_t events = 0, eventsInScene = 0, earned = 0, spent = 0;
   };

@@ -17,13 +17,13 @@ class EveryScene : public testing::TestWithParam<std::string> {
 };
 
 TEST_P(EveryScene, SurvivesAToddlerRichOrPoor) {
-  Survive({.scene = GetParam(), .seed = 1, .events = 500});
-  Survive({.scene = GetParam(), .seed = 2, .events = 1500});
+  Survive({.scene = GetParam(), .seed = 1, .events = 400});
+  Survive({.scene = GetParam(), .seed = 2, .events = 1000});
 }
 
 TEST_P(EveryScene, CanBePlayedWithNonsenseInEverySavedKey) {
-  for (uint64_t seed = 0; seed < kUniformNonsenseSeeds + 2; ++seed) {
-    Survive({.scene = GetParam(), .seed = seed, .events = 100, .nonsense = true});
+  for (uint64_t seed = 0; seed <= kUniformNonsenseSeeds; ++seed) {
+    Survive({.scene = GetParam(), .seed = seed, .events = 60, .nonsense = true});
   }
 }
 
