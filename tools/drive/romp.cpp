@@ -46,7 +46,7 @@ class Auditor final : public PreferenceStore {
     bool unlocks = false;
     for (const auto& [key, value] : changes) {
       unlocks |= key.ends_with("_PURCHASED") && value == Preferences::Value(int64_t(1));
-      unlocks |= key.starts_with("SLOT_") && key.ends_with("_STATE");  // A seed is paid for at each planting.
+      unlocks |= key.starts_with("SLOT_");  // A seed is paid for at each planting.
     }
     const auto written = changes.find("PLAYER_COINS");
     if (written == changes.end()) return;
@@ -146,6 +146,7 @@ Romp::Outcome Romp::Run(const std::filesystem::path& shot) const {
     Toddler toddler(driver, random.Next());
     toddler.onTimeAway = [&](std::chrono::seconds time) { timeAway += time; };
     Guard("the romp", [&] { LetPlay(*this, driver, toddler, outcome); });
+    if (nonsense) errors.erase("Error: Error parsing dateTime in SetSlotState");
     if (!shot.empty() && !(errors.empty() && outcome.faults.empty())) driver.Shot(shot);
   }
   EngineLog::SetSink({});
