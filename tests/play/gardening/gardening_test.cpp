@@ -175,6 +175,11 @@ TEST_F(Gardening, AnUnknownSeedIsLoggedAndLeavesItsHoleEmpty) {
   }
 }
 
+TEST_F(Gardening, AHoleThatIsPaidForIsOpenWhateverStateIsSaved) {
+  Begin({"SLOT_1_STATE=CLOSED"});
+  EXPECT_EQ(The<GardeningController>().slots.at(0)->slotState, SlotState::EMPTY);
+}
+
 TEST_F(Gardening, HolesAndSeedsAreBoughtOnlyWithEnoughCoinsAndRoom) {
   Begin({"PLAYER_COINS=200", "ANALYTICS_ALLOWED=1"});
   TapSlot(4);

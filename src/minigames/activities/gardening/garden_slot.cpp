@@ -32,7 +32,10 @@ SeedID GardenSlot::GetSeedIDByString(std::string_view text) {
 
 void GardenSlot::Start() {
   InitSeedInfo();
-  if (SaveManager::GetData(PurchasedFlag())) SetSlotState(GetSlotStateByString(Saved().State()));
+  if (!SaveManager::GetData(PurchasedFlag())) return;
+  // Whatever the saved text says, a hole that is paid for must not be sold again.
+  const SlotState saved = GetSlotStateByString(Saved().State());
+  SetSlotState(saved == SlotState::CLOSED ? SlotState::EMPTY : saved);
 }
 
 void GardenSlot::InitSeedInfo() {
