@@ -23,7 +23,8 @@ class Web;
 class ImageCodec {
  public:
   virtual ~ImageCodec() = default;
-  /// PNG or JPEG; none when the bytes are no picture, or one of an unreasonable size. Safe on any thread.
+  /// PNG, JPEG or WebP; none when the bytes are no picture, or one of an unreasonable size. Safe on any
+  /// thread.
   virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
   /// Empty on failure.
   virtual std::string EncodePng(const Bitmap& bitmap) = 0;

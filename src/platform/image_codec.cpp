@@ -19,9 +19,18 @@ uint32_t BigEndian(std::string_view bytes, size_t at, size_t size) {
   return value;
 }
 
+uint32_t LittleEndian(std::string_view bytes, size_t at, size_t size) {
+  return size == 0 ? 0 : uint8_t(bytes[at]) | LittleEndian(bytes, at + 1, size - 1) << 8;
+}
+
 /// The longer side that the header claims, or 0: a few bytes from the web can ask for gigabytes.
 uint32_t ClaimedSide(std::string_view bytes) {
   if (bytes.starts_with(kPngStart)) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+  if (bytes.starts_with("RIFF") && bytes.size() >= 30) {
+    const std::string_view kind = bytes.substr(8, 8);
+    if (kind == "WEBPVP8X") return 1 + std::max(LittleEndian(bytes, 24, 3), LittleEndian(bytes, 27, 3));
+    if (kind == "WEBPVP8 ") return std::max(LittleEndian(bytes, 26, 2), LittleEndian(bytes, 28, 2));
+  }
   if (!bytes.starts_with(kJpegStart)) return 0;
   for (size_t at = 2; BigEndian(bytes, at, 1) == 0xff; at += 2 + BigEndian(bytes, at + 2, 2)) {
     const uint32_t marker = BigEndian(bytes, at + 1, 1);
@@ -63,7 +72,7 @@ std::string Encode(const Bitmap& bitmap, auto&& save) {
 class SdlImageCodec final : public ImageCodec {
  public:
   // Here, because the library would otherwise start itself on whichever threads came first.
-  SdlImageCodec() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+  SdlImageCodec() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP); }
 
   std::optional<Bitmap> Decode(std::string_view bytes) override {
     const uint32_t side = ClaimedSide(bytes);

@@ -104,6 +104,21 @@ TEST_F(DrawingTest, ImagesAreFilledClippedFadedAndWrittenAtRunTime) {
   EXPECT_EQ(CountNear(Screen::Capture(), Color::Hex(0x80786e)), 200 * 50);
 }
 
+TEST_F(DrawingTest, APictureFirstShownSmallIsSharpWhenItGrows) {
+  Bitmap stripes(200, 200, Pixel::From(kBlack));
+  for (size_t i = 0; i < stripes.pixels.size(); i += 2) stripes.pixels[i] = Pixel::From(kRed);
+  const auto texture = std::make_shared<Texture>([&](bool half) { return half ? Bitmap() : stripes; });
+  Ref<Object> picture;
+  StartWith([&](Object& scene) {
+    picture = scene.AddChild("Canvas").Add<Canvas>().object.AddChild("Picture").Sized({200, 200});
+    picture->Add<Image>(MakeSprite(texture, {200, 200}, "stripes"));
+  });
+  EXPECT_EQ(CountNear(Screen::Capture(), {0.5f, 0, 0}), 100 * 100);
+  picture->Scaled(2);
+  EXPECT_EQ(CountNear(Screen::Capture(), kRed), 100 * 200);
+  Quit();
+}
+
 TEST_F(DrawingTest, ACameraDrawsIntoItsTargetWithAClearBackground) {
   const auto target = std::make_shared<RenderTarget>(96, 96);
   StartWith([&](Object& scene) {

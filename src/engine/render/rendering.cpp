@@ -196,6 +196,7 @@ void PrepareNewScene() {
         need(material ? material->texture : nullptr, Texture::kAnySize);
     }
   }
+  if (!Scenes::Active().GetInChildren<MeshRenderer>()) state->multisampled.reset();
   Texture::UploadTogether(std::move(textures));
 }
 

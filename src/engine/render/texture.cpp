@@ -18,10 +18,11 @@ struct SpriteIndex {
 };
 
 /// Safe on any thread.
-Bitmap DecodePicture(const std::string& name) {
+Bitmap DecodePicture(const std::string& name, bool half) {
+  const std::string file = half ? "sprites/" + name + ".half.webp" : PictureFileOf(name);
+  if (half && !Assets::Exists(file)) return {};
   try {
-    if (auto bitmap = GetPlatform().images->Decode(Assets::Read("sprites/" + name + ".png")))
-      return std::move(*bitmap);
+    if (auto bitmap = GetPlatform().images->Decode(Assets::Read(file))) return std::move(*bitmap);
     throw std::runtime_error("its picture does not decode");
   } catch (const std::runtime_error& error) {
     EngineLog::Error("The asset {} is missing or damaged: {}", name, error.what());
@@ -37,7 +38,7 @@ std::shared_ptr<Sprite> ReadSprite(const std::string& name) {
 
   std::istringstream line(index->text.substr(at, index->text.find('\n', at + 1) - at));
   auto sprite = std::make_shared<Sprite>();
-  sprite->texture = std::make_shared<Texture>([name] { return DecodePicture(name); });
+  sprite->texture = std::make_shared<Texture>([name](bool half) { return DecodePicture(name, half); });
   line >> sprite->name >> sprite->size.x >> sprite->size.y >> sprite->pivot.x >> sprite->pivot.y;
   for (int side = 0; side < 4; ++side) line >> sprite->border[side];
   if (!(line >> sprite->texture->repeat)) throw std::runtime_error("its line of the index is cut short");
@@ -73,29 +74,42 @@ Bitmap Halved(const Bitmap& bitmap) {
 }  // namespace
 
 Texture::Texture(Bitmap pixels) : bitmap(std::move(pixels)) {}
-Texture::Texture(std::function<Bitmap()> decode) : decode(std::move(decode)) {}
+Texture::Texture(std::function<Bitmap(bool)> decode) : decode(std::move(decode)) {}
 
 Texture::~Texture() {
   if (handle) glDeleteTextures(1, &handle);
 }
 
 Bitmap& Texture::Pixels() {
-  if (bitmap.IsEmpty() && decode) bitmap = decode();
+  if (bitmap.IsEmpty() && decode) bitmap = decode(false);
   return bitmap;
 }
 
 void Texture::Bind(int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  if (stale || (halved && !IsShownSmall(Vec2(storedShape) * 2.0f))) Upload(Levels());
+  if (stale || (halved && !IsShownSmall(Vec2(storedShape) * 2.0f))) Upload(MakeLevels());
   glBindTexture(GL_TEXTURE_2D, handle);
 }
 
-std::vector<Bitmap> Texture::Levels() const {
-  std::vector<Bitmap> levels;
-  levels.push_back(IsCooked() ? decode() : bitmap.IsEmpty() ? Bitmap(1, 1) : bitmap);
-  Premultiply(levels[0]);
-  // Pictures made at run time may change every frame, which is too often to make smaller copies of them.
-  while (IsCooked() && levels.back().pixels.size() > 1) levels.push_back(Halved(levels.back()));
+Texture::Levels Texture::MakeLevels() const {
+  Levels levels;
+  Bitmap& first = levels.copies.emplace_back();
+  if (!IsCooked()) {
+    // Made at run time, it may change every frame, which is too often to make smaller copies of it.
+    Premultiply(first = bitmap.IsEmpty() ? Bitmap(1, 1) : bitmap);
+    return levels;
+  }
+
+  // Once it has outgrown its half, it is never halved again.
+  if (stale) first = decode(true);
+  levels.halved = !first.IsEmpty() && IsShownSmall(Vec2(first.width, first.height) * 2.0f);
+  if (!levels.halved) first = decode(false);
+  Premultiply(first);
+  if (!levels.halved && stale && IsShownSmall({first.width, first.height})) {
+    first = Halved(first);
+    levels.halved = true;
+  }
+  while (levels.copies.back().pixels.size() > 1) levels.copies.push_back(Halved(levels.copies.back()));
   return levels;
 }
 
@@ -105,11 +119,10 @@ bool Texture::IsShownSmall(Vec2 fullSize) const {
   return largestShown.x < fullSize.x * kTurn || largestShown.y < fullSize.y * kTurn;
 }
 
-void Texture::Upload(std::vector<Bitmap> levels) {
-  halved =
-      std::exchange(stale, false) && levels.size() > 1 && IsShownSmall({levels[0].width, levels[0].height});
-  if (halved) levels.erase(levels.begin());
-  const glm::ivec3 shape(levels[0].width, levels[0].height, levels.size());
+void Texture::Upload(const Levels& levels) {
+  stale = false;
+  halved = levels.halved;
+  const glm::ivec3 shape(levels.copies[0].width, levels.copies[0].height, levels.copies.size());
   if (std::exchange(storedShape, shape) != shape) {
     // The device's storage cannot be resized, only replaced.
     glDeleteTextures(1, &handle);
@@ -122,7 +135,7 @@ void Texture::Upload(std::vector<Bitmap> levels) {
   }
   glBindTexture(GL_TEXTURE_2D, handle);
   for (int i = 0; i < shape.z; ++i) {
-    const Bitmap& level = levels[i];
+    const Bitmap& level = levels.copies[i];
     glTexSubImage2D(GL_TEXTURE_2D, i, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     level.pixels.data());
   }
@@ -136,10 +149,10 @@ void Texture::UploadTogether(std::vector<Texture*> textures) {
 
   // Only a few are under way at a time, so that their pixels are never all in memory twice.
   constexpr size_t kAhead = 4;
-  std::vector<std::future<std::vector<Bitmap>>> decoding;
+  std::vector<std::future<Levels>> decoding;
   for (size_t i = 0; i < textures.size(); ++i) {
     while (decoding.size() < std::min(i + kAhead, textures.size())) {
-      decoding.push_back(std::async(std::launch::async, &Texture::Levels, textures[decoding.size()]));
+      decoding.push_back(std::async(std::launch::async, &Texture::MakeLevels, textures[decoding.size()]));
     }
     textures[i]->Upload(decoding[i].get());
   }
@@ -163,6 +176,11 @@ Bitmap RenderTarget::Read() {
 
 SpritePtr LoadSprite(std::string_view name) {
   return Assets::Cached<Sprite>(name, [&] { return ReadSprite(std::string(name)); });
+}
+
+std::string PictureFileOf(std::string_view spriteName) {
+  const std::string small = fmt::format("sprites/{}.png", spriteName);
+  return Assets::Exists(small) ? small : fmt::format("sprites/{}.webp", spriteName);
 }
 
 TexturePtr LoadTexture(std::string_view spriteName) {

@@ -15,8 +15,9 @@ class Framebuffer;
 class Texture {
  public:
   explicit Texture(Bitmap pixels);
-  /// `decode` is asked again whenever the pixels are needed and not at hand.
-  explicit Texture(std::function<Bitmap()> decode);
+  /// `decode` is asked whenever the pixels are needed and not at hand. When asked for `half` the size, it
+  /// answers nothing unless that is cheaper.
+  explicit Texture(std::function<Bitmap(bool half)> decode);
   Texture(const Texture&) = delete;
   virtual ~Texture();
 
@@ -39,13 +40,18 @@ class Texture {
   Texture() = default;
 
  private:
+  /// The picture as the device wants it: multiplied by alpha, and followed by ever smaller copies.
+  struct Levels {
+    std::vector<Bitmap> copies;
+    bool halved = false;
+  };
+
   bool IsShownSmall(Vec2 fullSize) const;
   bool IsCooked() const { return bitmap.IsEmpty() && decode; }
-  /// The picture as the device wants it: multiplied by alpha, and followed by ever smaller copies.
-  std::vector<Bitmap> Levels() const;
-  void Upload(std::vector<Bitmap> levels);
+  Levels MakeLevels() const;
+  void Upload(const Levels& levels);
 
-  std::function<Bitmap()> decode;
+  std::function<Bitmap(bool half)> decode;
   Bitmap bitmap;
   unsigned handle = 0;
   glm::ivec3 storedShape{0};  // Width, height and levels.
@@ -86,6 +92,8 @@ struct Sprite {
 using SpritePtr = std::shared_ptr<const Sprite>;
 
 SpritePtr LoadSprite(std::string_view name);
+/// Which of the cooked files holds the sprite's picture.
+std::string PictureFileOf(std::string_view spriteName);
 TexturePtr LoadTexture(std::string_view spriteName);
 /// A unit for each pixel.
 SpritePtr MakeSprite(Bitmap pixels, std::string name);

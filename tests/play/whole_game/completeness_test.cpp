@@ -65,7 +65,7 @@ TEST_F(WholeGame, EveryTextIsThereInSixLanguagesAndTheFontHasItsLetters) {
 
 /// What a child tells the item by: the bytes of its icon, or else its shape and the bytes of its pattern.
 std::string LookOf(const Data& item) {
-  const auto bytes = [](const Data& sprite) { return Assets::Read("sprites/" + sprite.String() + ".png"); };
+  const auto bytes = [](const Data& sprite) { return Assets::Read(PictureFileOf(sprite.String())); };
   for (const char* field : {"icon", "sprite"}) {
     if (item.Has(field)) return bytes(item[field]);
   }

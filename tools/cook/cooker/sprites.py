@@ -1,4 +1,4 @@
-"""SVG pictures and sheets to PNG files and their lines of the sprite index."""
+"""SVG pictures and sheets to picture files and their lines of the sprite index."""
 
 import math
 import re
@@ -11,6 +11,8 @@ from .product import CookError, Product, digest, run
 SVG = "{http://www.w3.org/2000/svg}"
 REFERENCE = re.compile(r"""(?:href="|url\(\s*(?:['"]|&quot;)?)#([\w.:-]+)""")
 VERSION = digest(Path(__file__).read_bytes())
+# Above this many pixels a picture is cooked as WebP, a quarter of the bytes, and with a half-size copy.
+LARGE = 400 * 400
 
 ElementTree.register_namespace("", SVG.strip("{}"))
 ElementTree.register_namespace("xlink", "http://www.w3.org/1999/xlink")
@@ -25,7 +27,7 @@ def plan(name, content):
     if root.tag != SVG + "svg":
         raise CookError('the root must be <svg xmlns="http://www.w3.org/2000/svg">')
     if "data-sheet" not in root.attrib:
-        return [_sprite(name, content, root.attrib, _size(root))]
+        return _sprite(name, content, root.attrib, _size(root))
 
     sheet = _Sheet(root)
     products = []
@@ -38,7 +40,7 @@ def plan(name, content):
                 raise CookError("its id must be made of letters, digits, _ and -")
             size = _size(symbol)
             document = sheet.picture(symbol_id, size)
-            products.append(_sprite(f"{name}/{symbol_id}", document, root.attrib | symbol.attrib, size))
+            products += _sprite(f"{name}/{symbol_id}", document, root.attrib | symbol.attrib, size)
         except CookError as error:
             raise CookError(f'symbol "{symbol_id}": {error}') from None
     return products
@@ -91,16 +93,25 @@ def _sprite(name, document, attributes, size):
         *_numbers(attributes, "data-border", "0 0 0 0"),
         int("data-repeat" in attributes),
     ]
-    return Product(
-        path=name + ".png",
-        key=digest(VERSION, document, width, height),
-        make=partial(_render, document, width, height),
-        index_line=" ".join([name.removeprefix("sprites/"), *(f"{field:g}" for field in fields)]),
-    )
+    index_line = " ".join([name.removeprefix("sprites/"), *(f"{field:g}" for field in fields)])
+
+    def picture(ending, render, shrink=1, **listed):
+        recipe = (document, max(1, width // shrink), max(1, height // shrink))
+        return Product(name + ending, digest(VERSION, ending, *recipe), partial(render, *recipe), **listed)
+
+    # WebP is lossy, which would show as a seam where a pattern meets itself.
+    if width * height <= LARGE or "data-repeat" in attributes:
+        return [picture(".png", _png, index_line=index_line)]
+    return [picture(".webp", _webp, index_line=index_line), picture(".half.webp", _webp, shrink=2)]
 
 
-def _render(document, width, height):
+def _png(document, width, height):
     return run("rsvg-convert", "--width", width, "--height", height, stdin=document).stdout
+
+
+def _webp(document, width, height):
+    options = ["-quiet", "-q", "95", "-sharp_yuv", "-m", "3", "-o", "-", "--", "-"]
+    return run("cwebp", *options, stdin=_png(document, width, height)).stdout
 
 
 def _size(element):
