@@ -3,7 +3,10 @@ install(TARGETS pelora DESTINATION bin)
 install(DIRECTORY ${PELORA_ASSETS}/ DESTINATION share/pelora PATTERN ".*" EXCLUDE PATTERN "*.csv" EXCLUDE)
 install(FILES packaging/pelora.desktop DESTINATION share/applications)
 install(FILES README.md DESTINATION share/doc/pelora)
-install(FILES ${PELORA_ASSETS}/sprites/ui/pelora_face.png DESTINATION share/pixmaps RENAME pelora.png)
+
+add_custom_command(TARGET assets POST_BUILD
+  COMMAND dwebp -quiet ${PELORA_ASSETS}/sprites/ui/pelora_face.webp -o ${CMAKE_BINARY_DIR}/pelora.png)
+install(FILES ${CMAKE_BINARY_DIR}/pelora.png DESTINATION share/pixmaps)
 
 # The licences of the typeface and of the instruments ask to travel with them.
 foreach(package fonts-quicksand musescore-general-soundfont-small)

@@ -12,7 +12,7 @@ SVG = "{http://www.w3.org/2000/svg}"
 REFERENCE = re.compile(r"""(?:href="|url\(\s*(?:['"]|&quot;)?)#([\w.:-]+)""")
 VERSION = digest(Path(__file__).read_bytes())
 # Above this many pixels a picture is cooked as WebP, a quarter of the bytes, and with a half-size copy.
-LARGE = 400 * 400
+LARGE = 300 * 300
 
 ElementTree.register_namespace("", SVG.strip("{}"))
 ElementTree.register_namespace("xlink", "http://www.w3.org/1999/xlink")
