@@ -1,31 +1,13 @@
 #include "platform/gstreamer.h"
 
-#include <stdexcept>
-
-#include <dlfcn.h>
-
 namespace pelora {
-namespace {
 
-void* Require(void* found) {
-  if (!found) throw std::runtime_error(dlerror());
-  return found;
+GStreamer::GStreamer() : LateLibrary("libgstreamer-1.0.so.0") {
+  if (!gst_init_check(nullptr, nullptr, nullptr)) throw std::runtime_error("GStreamer does not start");
 }
-
-GStreamer Load() {
-  void* library = Require(dlopen("libgstreamer-1.0.so.0", RTLD_LAZY));
-  GStreamer gst;
-#define PELORA_LOAD(name) gst.name = reinterpret_cast<decltype(gst.name)>(Require(dlsym(library, #name)));
-  PELORA_GSTREAMER_FUNCTIONS(PELORA_LOAD)
-#undef PELORA_LOAD
-  if (!gst.gst_init_check(nullptr, nullptr, nullptr)) throw std::runtime_error("GStreamer does not start");
-  return gst;
-}
-
-}  // namespace
 
 const GStreamer& Gst() {
-  static const GStreamer gst = Load();
+  static const GStreamer gst;
   return gst;
 }
 

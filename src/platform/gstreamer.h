@@ -1,5 +1,4 @@
-// GStreamer's functions. The library is loaded when they are first asked for and not linked, because it and
-// the ten others that it needs would be loaded at every launch for the sake of one scene.
+// GStreamer's functions, which only the photo booth needs.
 #pragma once
 
 #include <gst/gst.h>
@@ -17,14 +16,14 @@
 
 #include <string>
 
+#include "platform/late_library.h"
 #include "platform/owned.h"
 
 namespace pelora {
 
-struct GStreamer {
-#define PELORA_DECLARE(name) decltype(&::name) name;
-  PELORA_GSTREAMER_FUNCTIONS(PELORA_DECLARE)
-#undef PELORA_DECLARE
+struct GStreamer : LateLibrary {
+  GStreamer();
+  PELORA_GSTREAMER_FUNCTIONS(PELORA_DECLARE_FUNCTION)
 };
 
 /// Throws, saying why, when the library is missing or does not start.

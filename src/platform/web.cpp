@@ -5,11 +5,35 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
+#include "platform/late_library.h"
 #include "platform/owned.h"
 #include "platform/platform.h"
 
+// clang-format off
+#define PELORA_CURL_FUNCTIONS(F) \
+  F(curl_easy_cleanup) F(curl_easy_getinfo) F(curl_easy_init) F(curl_easy_setopt) \
+  F(curl_easy_strerror) F(curl_global_init) F(curl_multi_add_handle) F(curl_multi_cleanup) \
+  F(curl_multi_info_read) F(curl_multi_init) F(curl_multi_perform) F(curl_multi_poll) \
+  F(curl_multi_remove_handle) F(curl_multi_wakeup) F(curl_slist_append) F(curl_slist_free_all)
+// clang-format on
+
 namespace pelora {
 namespace {
+
+struct LibCurl : LateLibrary {
+  LibCurl() : LateLibrary("libcurl.so.4") { curl_global_init(CURL_GLOBAL_DEFAULT); }
+  PELORA_CURL_FUNCTIONS(PELORA_DECLARE_FUNCTION)
+};
+
+const LibCurl& Curl() {
+  static const LibCurl curl;
+  return curl;
+}
+
+void FreeList(curl_slist* list) { Curl().curl_slist_free_all(list); }
+void FreeEasy(CURL* easy) { Curl().curl_easy_cleanup(easy); }
+void FreeMulti(CURLM* multi) { Curl().curl_multi_cleanup(multi); }
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 5;
@@ -21,14 +45,14 @@ class Transfer {
       : request(std::move(request)), call(std::move(call)) {}
   Transfer(const Transfer&) = delete;
   ~Transfer() {
-    if (multi) curl_multi_remove_handle(multi, Handle());
+    if (multi) Curl().curl_multi_remove_handle(multi, Handle());
     if (!call->IsDone()) call->Finish({.error = "The request was cancelled"});
   }
 
   CURL* Handle() const { return easy.get(); }
 
   void Begin(CURLM* carrier) {
-    easy.reset(curl_easy_init());
+    easy.reset(Curl().curl_easy_init());
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, kProtocols);
     Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -40,21 +64,22 @@ class Transfer {
     Set(CURLOPT_WRITEFUNCTION, &Receive);
     Set(CURLOPT_WRITEDATA, this);
     if (request.body) {
-      headers.reset(curl_slist_append(nullptr, ("Content-Type: " + request.contentType).c_str()));
+      headers.reset(Curl().curl_slist_append(nullptr, ("Content-Type: " + request.contentType).c_str()));
       Set(CURLOPT_HTTPHEADER, headers.get());
       Set(CURLOPT_POSTFIELDSIZE, long(request.body->size()));
       Set(CURLOPT_POSTFIELDS, request.body->data());
     }
     multi = carrier;
-    curl_multi_add_handle(multi, Handle());
+    Curl().curl_multi_add_handle(multi, Handle());
   }
 
   void End(CURLcode result) {
     long status = 0;
-    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    Curl().curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
     reply.status = int(status);
     if (result != CURLE_OK) {
-      reply.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);
+      reply.error =
+          result == CURLE_WRITE_ERROR ? "The reply is too large" : Curl().curl_easy_strerror(result);
       reply.body.clear();
     } else if (status / 100 != 2) {
       reply.error = fmt::format("HTTP status {}", status);
@@ -63,7 +88,7 @@ class Transfer {
   }
 
  private:
-  void Set(CURLoption option, auto value) { curl_easy_setopt(Handle(), option, value); }
+  void Set(CURLoption option, auto value) { Curl().curl_easy_setopt(Handle(), option, value); }
 
   static size_t Receive(char* bytes, size_t, size_t size, void* receiver) {
     Transfer& self = *static_cast<Transfer*>(receiver);
@@ -75,8 +100,8 @@ class Transfer {
   WebRequest request;
   std::shared_ptr<WebCall> call;
   WebReply reply;
-  Owned<curl_slist, curl_slist_free_all> headers;
-  Owned<CURL, curl_easy_cleanup> easy;
+  Owned<curl_slist, FreeList> headers;
+  Owned<CURL, FreeEasy> easy;
   CURLM* multi = nullptr;
 };
 
@@ -87,7 +112,8 @@ class CurlWeb final : public Web {
     const auto call = std::make_shared<WebCall>();
     const std::scoped_lock lock(mutex);
     waiting.emplace_back(std::move(request), call);
-    if (multi) curl_multi_wakeup(multi.get());
+    if (broken) waiting.clear();
+    if (multi) Curl().curl_multi_wakeup(multi.get());
     if (!thread.joinable()) thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
     return call;
   }
@@ -95,26 +121,35 @@ class CurlWeb final : public Web {
  private:
   void Serve(const std::stop_token& stop) {
     constexpr int kIdleMilliseconds = 60'000;
-    StartLibrary();
-    const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi.get()); });
+    if (!StartLibrary()) return;
+    const std::stop_callback wake(stop, [this] { Curl().curl_multi_wakeup(multi.get()); });
     std::list<Transfer> running;
     while (!stop.stop_requested()) {
       BeginWaiting(running);
       int count = 0;
-      curl_multi_perform(multi.get(), &count);
-      while (const CURLMsg* ended = curl_multi_info_read(multi.get(), &count)) {
+      Curl().curl_multi_perform(multi.get(), &count);
+      while (const CURLMsg* ended = Curl().curl_multi_info_read(multi.get(), &count)) {
         const auto transfer = std::ranges::find(running, ended->easy_handle, &Transfer::Handle);
         transfer->End(ended->data.result);
         running.erase(transfer);
       }
-      curl_multi_poll(multi.get(), nullptr, 0, kIdleMilliseconds, nullptr);
+      Curl().curl_multi_poll(multi.get(), nullptr, 0, kIdleMilliseconds, nullptr);
     }
   }
 
-  void StartLibrary() {
-    [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+  /// Without the library, every request is cancelled.
+  bool StartLibrary() {
+    CURLM* started = nullptr;
+    try {
+      started = Curl().curl_multi_init();
+    } catch (const std::runtime_error& error) {
+      EngineLog::Error("The web cannot be reached: {}", error.what());
+    }
     const std::scoped_lock lock(mutex);
-    multi.reset(curl_multi_init());
+    multi.reset(started);
+    broken = !started;
+    if (broken) waiting.clear();
+    return !broken;
   }
 
   void BeginWaiting(std::list<Transfer>& running) {
@@ -124,8 +159,9 @@ class CurlWeb final : public Web {
   }
 
   std::mutex mutex;
-  Owned<CURLM, curl_multi_cleanup> multi;
+  Owned<CURLM, FreeMulti> multi;
   std::list<Transfer> waiting;
+  bool broken = false;
   std::jthread thread;
 };
 

@@ -71,9 +71,6 @@ bool FellBackOnNoDisplay() {
 class VisibleWindow final : public SdlWindow {
  public:
   explicit VisibleWindow(const WindowOptions& options) : SdlWindow(options) {
-    if (!video.IsRunning() || FellBackOnNoDisplay()) {
-      throw std::runtime_error("There is no display to open a window on");
-    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -82,9 +79,10 @@ class VisibleWindow final : public SdlWindow {
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     const auto open = [&](bool throughEgl) {
       SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, throughEgl ? "1" : "0");
+      StartVideo();
       return surface.Open(options.size.value_or(SizeThatFitsTheDesktop()), flags);
     };
-    // Under X11, EGL is ready a tenth of a second sooner than GLX, but not every display has it.
+    // Under X11, EGL is ready sooner than GLX, but not every display has it.
     if (!open(true) && !open(false)) {
       throw std::runtime_error(fmt::format("The window cannot be opened: {}", SDL_GetError()));
     }
@@ -113,7 +111,17 @@ class VisibleWindow final : public SdlWindow {
   }
 
  private:
-  SdlSubsystem video{SDL_INIT_VIDEO};
+  /// Afresh, because SDL chooses between EGL and GLX as it starts.
+  void StartVideo() {
+    // Xlib would first read the system's long table of accent keys, for which the game has no use.
+    const bool skipsAccents = !std::getenv("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+    video.emplace(SDL_INIT_VIDEO);
+    if (skipsAccents) unsetenv("XCOMPOSEFILE");
+    if (!video->IsRunning() || FellBackOnNoDisplay())
+      throw std::runtime_error("There is no display to open a window on");
+  }
+
+  std::optional<SdlSubsystem> video;
   GlSurface surface;
 };
 
