@@ -36,4 +36,7 @@ SdlSubsystem::~SdlSubsystem() {
 // suppression can name an unloaded library, so nothing is unloaded. SDL's use of D-Bus does leak.
 extern "C" int dlclose(void*) noexcept { return 0; }
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+// GCC 12's checker now and then misjudges where a loaded library keeps its thread-local data, and then
+// crashes reading it. That data is still searched, as memory that the loader allocated.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
