@@ -3,6 +3,8 @@
 #include <fstream>
 #include <map>
 
+#include <malloc.h>
+
 #include "engine/core/log.h"
 #include "engine/core/run_static.h"
 #include "engine/platform.h"
@@ -53,6 +55,8 @@ void ReleaseUnused() {
       released += std::erase_if(shelf, [](const auto& entry) { return entry.second.use_count() == 1; });
     }
   }
+  // Pictures are decoded on short-lived threads, each with its own heap; hand what they freed back.
+  malloc_trim(0);
 }
 
 }  // namespace pelora::Assets
