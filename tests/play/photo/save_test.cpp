@@ -73,6 +73,17 @@ TEST_F(PhotoBooth, SavesInOneSecondNeverOverwrite) {
   EXPECT_NE(Contents(AlbumFolder() / Album()[0]), Contents(AlbumFolder() / Album()[1]));
 }
 
+TEST_F(PhotoBooth, AFrameThatReachesPastTheScreenIsStillCutAsAWholeSquare) {
+  Enter();
+  Press({"TakePhoto", "Select", "Select"});
+  CameraController& booth = The<CameraController>();
+  booth.frame->localPosition.y += booth.canvas->object.Size().y / 2;
+  Save();
+  ASSERT_EQ(Album().size(), 1u);
+  const Bitmap photo = GetPlatform().images->Decode(Contents(AlbumFolder() / Album()[0])).value();
+  EXPECT_EQ(Int2(photo.width, photo.height), Int2(486));
+}
+
 TEST_F(PhotoBooth, AnAlbumThatCannotBeWrittenIsAFailureAndTheBoothGoesOn) {
   std::ofstream(options.dataDir / "Pictures") << "a file in the folder's place";
   Enter();
