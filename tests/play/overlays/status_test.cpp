@@ -1,3 +1,5 @@
+#include <set>
+
 #include "frame/save_manager.h"
 #include "pet/level_up_screen.h"
 #include "play/overlays/practice_room.h"
@@ -141,6 +143,24 @@ TEST_F(Status, TheBubbleComesWhileSheIsFreeAndLeadsToWhatItShows) {
   SaveManager::isInKitchenWithSinkHand = true;
   game->Frame();
   EXPECT_FALSE(PlayerStatus::IsShowingPopUp());
+}
+
+TEST_F(Status, TheBubbleSuggestsEveryGameButTheOneSheIsIn) {
+  Enter();
+  for (const std::string scene : {"Entrance", "CupcakesShop"}) {
+    if (scene != "Entrance") {
+      SceneManager::LoadScene(scene, TransitionType::BETWEEN_ROOMS);
+      ASSERT_TRUE(WaitForScene(scene));
+    }
+    std::set<std::string> suggested;
+    for (int opening = 0; opening < 40; ++opening) {
+      PlayerStatus::instance->SelectActivity();
+      game->Frame();
+      suggested.insert(PictureOf("Activity"));
+    }
+    EXPECT_EQ(suggested.size(), scene == "Entrance" ? 4 : 3) << scene;
+    EXPECT_EQ(suggested.contains("ui/activities/cupcakes"), scene == "Entrance") << scene;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Nothing is missing: no way, no text, no letter and no picture. The driver itself reports a sound that a
 // scene's set leaves out, in every play test.
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "drive/guide.h"
@@ -73,20 +75,53 @@ std::string LookOf(const Data& item) {
   return item.StringOr("mesh", "") + (hasPattern ? bytes(item["mat"]["texture"]) : "");
 }
 
-TEST_F(WholeGame, EveryItemHasAPictureOfItsOwn) {
-  StartWith([](Object&) {});
+/// Every list of things that the child can get, by the name of its data.
+std::vector<std::string> ItemLists() {
   std::vector<std::string> lists = {"foods", "gardening/seeds"};
   for (const std::string folder : {"furniture", "outfits", "cake", "photo"}) {
     for (const auto& file : std::filesystem::directory_iterator(Assets::PathOf("data/" + folder)))
       lists.push_back(folder / file.path().stem());
   }
-  for (const std::string& list : lists) {
-    const Data data = Data::Load(list);
+  return lists;
+}
+
+std::vector<Data> ItemsOf(const std::string& list) {
+  const Data data = Data::Load(list);
+  return data[data.Keys().front()].Items();
+}
+
+TEST_F(WholeGame, EveryItemHasAPictureOfItsOwn) {
+  StartWith([](Object&) {});
+  for (const std::string& list : ItemLists()) {
     std::set<std::string> looks = {""};
-    for (int index = 0; const Data& item : data[data.Keys().front()].Items()) {
+    for (int index = 0; const Data& item : ItemsOf(list)) {
       EXPECT_TRUE(looks.insert(LookOf(item)).second) << list << ", item " << index;
       ++index;
     }
+  }
+}
+
+// A first game pays 100 coins: each list has something for half of that, nothing costs more than five games,
+// and videos stay the exception.
+TEST_F(WholeGame, EveryListHasSomethingForOneGameAndFewVideos) {
+  StartWith([](Object&) {});
+  std::vector<std::string> lists = ItemLists();
+  lists.push_back("gardening/slots");
+  for (const std::string& list : lists) {
+    int videos = 0, cheapest = std::numeric_limits<int>::max();
+    const std::vector<Data> items = ItemsOf(list);
+    for (const Data& item : items) {
+      const bool video = std::ranges::any_of(std::array{"buyWithAds", "videoReward", "rewardVideo"},
+                                             [&](const char* flag) { return item.BoolOr(flag, false); });
+      const int price = item.IntOr("price", 0);
+      videos += video;
+      if (!video && price > 0) cheapest = std::min(cheapest, price);
+      EXPECT_LE(price, 500) << list;
+    }
+    EXPECT_LE(videos * 5, int(items.size())) << list;
+    // Cake boxes come with the cake and are never sold.
+    if (cheapest == std::numeric_limits<int>::max()) continue;
+    EXPECT_THAT(cheapest, testing::AllOf(testing::Ge(20), testing::Le(50))) << list;
   }
 }
 
