@@ -64,7 +64,8 @@ void AddLaunchOptions(CLI::App& app, LaunchOptions& options) {
   app.add_option("--settings", options.settingsFile, "The settings file")->type_name("FILE");
   app.add_option("--scene", options.scene, "Skip the start-up and enter this scene")->type_name("NAME");
   app.add_option("--lang", options.language, "en, es, de, fr, it or pt, in place of the system's language")
-      ->type_name("CODE");
+      ->type_name("CODE")
+      ->check(CLI::IsMember({"en", "es", "de", "fr", "it", "pt"}));
   app.add_option_function<std::string>(
          "--size", [&](const std::string& text) { options.size = ParseSize(text); },
          "The window's size in pixels")

@@ -106,17 +106,23 @@ TEST_F(WindowTest, TheShowcaseIsSeenBetweenSideBarsAndAnswersAClick) {
 
 TEST_F(WindowTest, TheLoopKeepsToSixtyFramesAndIdlesOutOfSight) {
   Play([&] {
+    // Xvfb offers no vertical sync, so the pace is the loop's own. The first frames are slower.
+    std::this_thread::sleep_for(300ms);
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t busy = std::clock();
     const int first = frames;
-    EXPECT_TRUE(Eventually([&] { return frames >= first + 33; }));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 500ms);
+    std::this_thread::sleep_for(1s);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double worked = double(std::clock() - busy) / CLOCKS_PER_SEC;
+    EXPECT_NEAR((frames - first) / seconds, 60, 8);
+    EXPECT_LT(worked, seconds / 2) << "the loop sleeps between frames";
 
     Do("windowunmap %1", "paused true");
     const int last = frames;
-    const std::clock_t worked = std::clock();
+    const std::clock_t idle = std::clock();
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(frames, last);
-    EXPECT_LT(std::clock() - worked, CLOCKS_PER_SEC / 10);
+    EXPECT_LT(std::clock() - idle, CLOCKS_PER_SEC / 10);
 
     Do("windowmap %1", "paused false");
     EXPECT_TRUE(Eventually([&] { return frames > last; }));

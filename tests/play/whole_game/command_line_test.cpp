@@ -43,6 +43,7 @@ TEST_F(CommandLine, AMistakeGivesOneLineThatNamesItAndStatusTwo) {
   const std::pair<Words, std::string> mistakes[] = {
       {{"--colour"}, "--colour"},
       {{"--size", "big"}, "--size"},
+      {{"--lang", "zz"}, "--lang"},
       {{"--scene"}, "--scene"},
       {{"--scene", "Attic"}, "Attic"},
       {{"--settings", folder.path / "absent.json"}, "absent.json"},
