@@ -6,7 +6,8 @@
 namespace pelora {
 
 Routine CustomTween::Play(float duration, RoutineCallback<float> callback) {
-  return Play(duration, 0, 1, std::move(callback));
+  CurrentTween = co_await ThisRoutine();
+  co_await Play(duration, 0, 1, std::move(callback));
 }
 
 Routine CustomTween::Play(float duration, float startValue, float endValue, RoutineCallback<float> callback) {

@@ -37,6 +37,12 @@ TEST_F(AudioManagerTest, SoundReachesTheOutputAndTheSwitchSilencesIt) {
   EXPECT_TRUE(Eventually([&] { return peak() > 1000; }));
   AudioManager::musicEnabled = false;
   EXPECT_TRUE(Eventually([&] { return peak() == 0; }));
+  // The fanfare rings for two seconds: long enough to be heard, and then to be cut off by the switch.
+  AudioManager::PlaySound(SoundID::UI_LEVEL_UP);
+  EXPECT_TRUE(Eventually([&] { return peak() > 1000; }));
+  AudioManager::soundEnabled = false;
+  EXPECT_TRUE(Eventually([&] { return peak() == 0; }));
+  EXPECT_TRUE(Audio().IsPlayingSound(SoundID::UI_LEVEL_UP));
 }
 
 TEST_F(AudioManagerTest, EverySoundSetOfTheGameLoadsCleanly) {

@@ -20,6 +20,21 @@ TEST_F(HelpersTest, ACustomTweenGivesItsEndValueExactlyOnce) {
   }
 }
 
+TEST_F(HelpersTest, TheLastTweenFromNoneToAllCanBeStoppedByWhoeverFindsIt) {
+  Enter();
+  std::vector<float> fraction, other;
+  auto& host = The<LogManager>();
+  host.StartRoutine(CustomTween::Play(1, [&](float value) { fraction.push_back(value); }));
+  host.StartRoutine(CustomTween::Play(1, 10, 30, [&](float value) { other.push_back(value); }));
+  game->Frame();
+  ASSERT_TRUE(CustomTween::CurrentTween.IsRunning());
+  CustomTween::CurrentTween.Stop();
+  game->Step(2);
+  EXPECT_FALSE(CustomTween::CurrentTween.IsRunning());
+  EXPECT_THAT(fraction, testing::Each(testing::Lt(0.1f)));
+  EXPECT_EQ(other.back(), 30);
+}
+
 TEST_F(HelpersTest, AnObjectFollowsTheCurveBetweenItsAnchors) {
   Enter();
   Object& scene = Scenes::Active();

@@ -4,6 +4,7 @@
 #include "frame/privacy_policy.h"
 #include "frame/save_manager.h"
 #include "frame/scene_manager.h"
+#include "frame/splash.h"
 #include "frame_fixture.h"
 
 namespace pelora {
@@ -38,12 +39,19 @@ TEST_F(StartUpTest, AsksTheYearOnceAndThenGoesStraightHome) {
   EXPECT_TRUE(WaitUntil([&] { return Sees("Banner"); }));
 }
 
-TEST_F(StartUpTest, ThirteenYearsBackIsNoChild) {
+TEST_F(StartUpTest, ThirteenYearsBackIsNoChildAndASecondContinueDoesNothing) {
   Launch();
   EXPECT_EQ(Press("ForwYear", 7), "2013");
-  Tap("CallLoadMainSceneButton");
+  int loads = 0;
+  SceneManager::instance->OnStartLoadingScene.Add(owner, [&] { ++loads; });
+  Splash& splash = The<Splash>();
+  splash.CallLoadMainSceneButton();
+  splash.CallLoadMainSceneButton();
   EXPECT_EQ(Saved("AGE_SELECTED"), 1);
   EXPECT_EQ(Saved("PLAYER_IS_KID"), 0);
+  ASSERT_TRUE(WaitForScene("EntranceTutorial"));
+  EXPECT_EQ(loads, 1);
+  EXPECT_THAT(Events("birthday_year"), ElementsAre(R"({"year":2013})"));
 }
 
 TEST_F(StartUpTest, ThePickerPassesThroughNoAnswerAndStopsAtItsEnds) {

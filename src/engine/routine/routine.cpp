@@ -88,6 +88,11 @@ void Routine::await_resume() const {
 
 void Wait::await_suspend(Routine::Frame frame) const { frame.promise().run->Suspend(condition); }
 
+bool ThisRoutine::await_suspend(Routine::Frame frame) {
+  handle = RoutineHandle(Ref<Tracked>(frame.promise().run));
+  return false;
+}
+
 bool RoutineHandle::IsRunning() const { return run && !static_cast<RunningRoutine&>(*run).ended; }
 
 void RoutineHandle::Stop() const {

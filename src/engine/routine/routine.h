@@ -156,6 +156,17 @@ class RoutineHandle {
   Ref<Tracked> run;
 };
 
+/// Hands a routine its own handle, without waiting: `const RoutineHandle self = co_await ThisRoutine();`
+class [[nodiscard]] ThisRoutine {
+ public:
+  bool await_ready() const { return false; }
+  bool await_suspend(Routine::Frame frame);
+  RoutineHandle await_resume() const { return handle; }
+
+ private:
+  RoutineHandle handle;
+};
+
 /// For components and the game loop.
 namespace Routines {
 RoutineHandle Start(Component& host, Routine routine);

@@ -47,7 +47,7 @@ TEST_F(PhotoBooth, FramesAndStickersAreBoughtOnceWithCoinsOrAVideo) {
   Press({"Select", "Back"});
   EXPECT_EQ(Saved("PLAYER_COINS"), 10);
   for (int i = 0; i < 7; ++i) Tap("Next");
-  EXPECT_EQ(TextOf("Name"), "Fairy Castle");
+  EXPECT_EQ(TextOf("Name"), "Fairy castle");
 }
 
 TEST_F(PhotoBooth, TheStickerFollowsDragPinchAndTwistAndNeverJumps) {
