@@ -84,14 +84,21 @@ TEST_F(RoomTest, AllOfHerBubbleLeadsToItsActivityAndNotToWhatIsBehindIt) {
 }
 
 TEST_F(RoomTest, EverythingTappableIsInViewAndClearOfTheButtonsOnEveryScreen) {
+  // The in-bed view and the tutorials' door and lamp too.
+  const struct {
+    const char *scene, *tapped;
+  } views[] = {{"Entrance", ""},         {"Kitchen", ""},         {"BedRoom", ""},
+               {"BedRoom", "Bed"},       {"Garden", ""},          {"EntranceTutorial", ""},
+               {"KitchenTutorial", ""},  {"BedroomTutorial", ""}};
   for (const Int2 size : {Int2(540, 960), Int2(540, 1260), Int2(768, 1024)}) {
-    for (const char* room : {"Entrance", "Kitchen", "BedRoom", "Garden"}) {
+    for (const auto& [room, tapped] : views) {
       options.size = size;
       Enter(room);
+      if (*tapped) TapAndSettle(tapped);
       const std::vector<Sighting> seen = game->Look();
       for (const Sighting& thing : seen) {
         if (thing.tag.empty()) continue;
-        SCOPED_TRACE(fmt::format("{} at {}x{}", thing.name, size.x, size.y));
+        SCOPED_TRACE(fmt::format("{} in {} {} at {}x{}", thing.name, room, tapped, size.x, size.y));
         EXPECT_TRUE(Rect(Vec2(0), size).Grown(-30).Contains(thing.rect.Center()));
         for (const Sighting& other : seen) {
           EXPECT_TRUE(!other.button || other.rect.Intersection(thing.rect.Grown(-8)).IsEmpty()) << other.name;
