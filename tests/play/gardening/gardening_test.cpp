@@ -99,7 +99,13 @@ TEST_F(Gardening, APlantRipensWhileTheGameIsClosedAndIsPaidForOnce) {
   EXPECT_EQ(TextOf("TimerText"), "0m 40s");
   EXPECT_TRUE(Sees("Sprout"));
 
-  now += 24h;
+  // A calendar turned back an hour starts the plant again, but no further back than the whole time.
+  now -= 1h;
+  Begin();
+  EXPECT_EQ(TextOf("TimerText"), "2m 00s");
+  EXPECT_FALSE(Sees("Sprout"));
+
+  now += 25h;
   Begin();
   EXPECT_EQ(SavedText("SLOT_1_STATE"), "COLLECT");
   ASSERT_TRUE(Sees("RipePlant"));
@@ -114,8 +120,12 @@ TEST_F(Gardening, APlantRipensWhileTheGameIsClosedAndIsPaidForOnce) {
 
 TEST_F(Gardening, AHarvestInTheMomentOfRipeningLeavesTheHoleEmpty) {
   Begin({"SLOT_1_STATE=GROWING", "SLOT_1_SEED=ROSE"});
+  // A tap on the growing rose pays nothing, but is where she learns its name.
+  TapSlot(1);
+  EXPECT_FALSE(FinalRewardCoinsScreen::isShowing);
   ASSERT_TRUE(WaitUntil([&] { return Slot(1).slotState == SlotState::COLLECT; }, 31));
   TapSlot(1);
+  EXPECT_EQ(RewardTitle(), "Rose");
   CloseReward();
   EXPECT_EQ(SavedText("SLOT_1_STATE"), "EMPTY");
   EXPECT_EQ(Saved("PLAYER_COINS"), 10);
