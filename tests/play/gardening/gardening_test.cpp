@@ -243,6 +243,17 @@ TEST_F(Gardening, ARipePlantMayBeAModelAndThenSparklesMoreWidely) {
   EXPECT_EQ(Saved("PLAYER_COINS"), 10);
 }
 
+TEST_F(Gardening, ASeedListedTwiceGrowsAsItsFirstEntrySays) {
+  Begin();
+  auto seeds = std::make_shared<ScriptableSeed>(*Slot(1).scptSeeds);
+  seeds->seeds.push_back(seeds->seeds.front());
+  seeds->seeds.back().timeToGrow = 3600;
+  Slot(1).scptSeeds = seeds;
+  Slot(1).InitSeedInfo();
+  Tap("Seed1");
+  EXPECT_EQ(TextOf("TimerText"), "0m 30s");
+}
+
 TEST_F(Gardening, TheVideoSeedIsPlantedOnlyAfterItsVideo) {
   Begin();
   EXPECT_EQ(TextOf("Seed4PriceText"), "AD <sprite=1>");
