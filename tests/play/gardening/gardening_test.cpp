@@ -215,6 +215,15 @@ TEST_F(Gardening, HolesAndSeedsAreBoughtOnlyWithEnoughCoinsAndRoom) {
               testing::AllOf(HasSubstr("GARDEN_SLOT 2"), HasSubstr("GARDEN_SEED DAISY")));
 }
 
+TEST_F(Gardening, AHarvestInTheMiddleOfAWiggleLeavesEverySignItsSize) {
+  Begin({"SLOT_1_STATE=COLLECT", "SLOT_1_SEED=ROSE"});
+  Tap("Seed2");
+  game->Step(0.1f);
+  TapSlot(1);
+  CloseReward();
+  for (const int hole : {2, 3, 4}) EXPECT_EQ(Slot(hole).buySignObj->localScale, Vec3(1)) << hole;
+}
+
 TEST_F(Gardening, ATapOnABackBedReachesTheHoleBeforeItOnlyThroughARipePlant) {
   Begin({"PLAYER_COINS=500", "SLOT_3_PURCHASED=1", "SLOT_3_STATE=COLLECT", "SLOT_3_SEED=ROSE"});
   constexpr Vec3 kFrontBoard{0, -110, 0};
