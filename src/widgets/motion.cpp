@@ -46,7 +46,10 @@ Tween Bounce(Object& object, float strength) {
   const int64_t id = -object.InstanceId();
   Tweens::Kill(id);
   object.localScale = Vec3(1);
-  return Tweens::PunchScale(object, Vec3(strength), 0.4f, 2).SetId(id);
+  // Cut short, as when an overlay stops every tween, it must not leave the object swollen.
+  return Tweens::PunchScale(object, Vec3(strength), 0.4f, 2).SetId(id).OnKill([&object] {
+    object.localScale = Vec3(1);
+  });
 }
 
 void Fidget::Start() {

@@ -99,7 +99,13 @@ TEST_F(Gardening, APlantRipensWhileTheGameIsClosedAndIsPaidForOnce) {
   EXPECT_EQ(TextOf("TimerText"), "0m 40s");
   EXPECT_TRUE(Sees("Sprout"));
 
-  now += 24h;
+  // A calendar turned back an hour starts the plant again, but no further back than the whole time.
+  now -= 1h;
+  Begin();
+  EXPECT_EQ(TextOf("TimerText"), "2m 00s");
+  EXPECT_FALSE(Sees("Sprout"));
+
+  now += 25h;
   Begin();
   EXPECT_EQ(SavedText("SLOT_1_STATE"), "COLLECT");
   ASSERT_TRUE(Sees("RipePlant"));
@@ -114,8 +120,12 @@ TEST_F(Gardening, APlantRipensWhileTheGameIsClosedAndIsPaidForOnce) {
 
 TEST_F(Gardening, AHarvestInTheMomentOfRipeningLeavesTheHoleEmpty) {
   Begin({"SLOT_1_STATE=GROWING", "SLOT_1_SEED=ROSE"});
+  // A tap on the growing rose pays nothing, but is where she learns its name.
+  TapSlot(1);
+  EXPECT_FALSE(FinalRewardCoinsScreen::isShowing);
   ASSERT_TRUE(WaitUntil([&] { return Slot(1).slotState == SlotState::COLLECT; }, 31));
   TapSlot(1);
+  EXPECT_EQ(RewardTitle(), "Rose");
   CloseReward();
   EXPECT_EQ(SavedText("SLOT_1_STATE"), "EMPTY");
   EXPECT_EQ(Saved("PLAYER_COINS"), 10);
@@ -205,6 +215,15 @@ TEST_F(Gardening, HolesAndSeedsAreBoughtOnlyWithEnoughCoinsAndRoom) {
               testing::AllOf(HasSubstr("GARDEN_SLOT 2"), HasSubstr("GARDEN_SEED DAISY")));
 }
 
+TEST_F(Gardening, AHarvestInTheMiddleOfAWiggleLeavesEverySignItsSize) {
+  Begin({"SLOT_1_STATE=COLLECT", "SLOT_1_SEED=ROSE"});
+  Tap("Seed2");
+  game->Step(0.1f);
+  TapSlot(1);
+  CloseReward();
+  for (const int hole : {2, 3, 4}) EXPECT_EQ(Slot(hole).buySignObj->localScale, Vec3(1)) << hole;
+}
+
 TEST_F(Gardening, ATapOnABackBedReachesTheHoleBeforeItOnlyThroughARipePlant) {
   Begin({"PLAYER_COINS=500", "SLOT_3_PURCHASED=1", "SLOT_3_STATE=COLLECT", "SLOT_3_SEED=ROSE"});
   constexpr Vec3 kFrontBoard{0, -110, 0};
@@ -231,6 +250,17 @@ TEST_F(Gardening, ARipePlantMayBeAModelAndThenSparklesMoreWidely) {
   EXPECT_GT(Slot(1).sparksParticleSystem->settings.area.x, 2 * Slot(2).sparksParticleSystem->settings.area.x);
   TapSlot(1);
   EXPECT_EQ(Saved("PLAYER_COINS"), 10);
+}
+
+TEST_F(Gardening, ASeedListedTwiceGrowsAsItsFirstEntrySays) {
+  Begin();
+  auto seeds = std::make_shared<ScriptableSeed>(*Slot(1).scptSeeds);
+  seeds->seeds.push_back(seeds->seeds.front());
+  seeds->seeds.back().timeToGrow = 3600;
+  Slot(1).scptSeeds = seeds;
+  Slot(1).InitSeedInfo();
+  Tap("Seed1");
+  EXPECT_EQ(TextOf("TimerText"), "0m 30s");
 }
 
 TEST_F(Gardening, TheVideoSeedIsPlantedOnlyAfterItsVideo) {
