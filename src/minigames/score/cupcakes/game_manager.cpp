@@ -119,8 +119,9 @@ void CCGameManager::Abandon() {
   const bool awaitingPopup = outcome && !hasWon && !hasLost;
   if (awaitingPopup || SceneManager::IsTransitionRunning()) return;
   if (SaveManager::playerIsSleeping) {
-    // There is no leaving now, so the level stays open.
-    AnalyticsManager::SendLevelEndAnalytics(LevelName(), int(Outcome::Abandoned), MissionResults());
+    // There is no leaving now, so the level stays open; one that is decided has been reported already.
+    if (!outcome)
+      AnalyticsManager::SendLevelEndAnalytics(LevelName(), int(Outcome::Abandoned), MissionResults());
     return;
   }
   if (!outcome) Decide(Outcome::Abandoned);
