@@ -43,6 +43,7 @@ TEST_F(CafeFront, AGiftWaitsUntilItHasBeenSeenToTheEnd) {
 TEST_F(CafeFront, TheLevelChooserTakesOnlyLevels) {
   for (const auto& [entry, level] : {std::pair{"4", 4}, {"", 2}, {"-1", 2}, {"4x", 2}, {"99999999999", 2}}) {
     Start("CupcakesShop", {"CUPCAKES_LEVEL=2"});
+    EXPECT_FALSE(The<CCShopController>().levelText->object.IsActive()) << "it is not for the child";
     The<CCShopController>().levelText->SetValue(entry);
     Tap("OpenCupCakes");
     EXPECT_EQ(Saved("CUPCAKES_LEVEL"), level) << entry;

@@ -154,6 +154,7 @@ TEST_F(CafeLevels, RandomOrdersKeepToTheirBudgetAndToWhatIsUnlocked) {
 TEST_F(CafeLevels, ASavedLevelOutOfRangePlaysTheNearest) {
   StartLevel(-3);
   EXPECT_EQ(Cafe().Level(), 0);
+  EXPECT_TRUE(Logged("CUPCAKES_LEVEL -3 is below 0"));
   StartLevel(500);
   EXPECT_EQ(&Cafe().Currentlevel(), &Cafe().config->levels.back());
   for (const auto& generator : CCGeneratorsController::Instance->generators)
