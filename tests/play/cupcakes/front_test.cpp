@@ -38,6 +38,13 @@ TEST_F(CafeFront, AGiftWaitsUntilItHasBeenSeenToTheEnd) {
   game->Step(3);
   EXPECT_FALSE(Sees("Amount"));
   EXPECT_EQ(Saved("CUPCAKES_HAS_GIFT"), 0);
+
+  // The first level has none to give.
+  Start("CupcakesShop", {"CUPCAKES_LEVEL=0", "CUPCAKES_HAS_GIFT=1"});
+  game->Step(3);
+  EXPECT_FALSE(Sees("Box"));
+  EXPECT_EQ(Saved("CUPCAKES_HAS_GIFT"), 0);
+  EXPECT_TRUE(Logged("next level has no gift"));
 }
 
 TEST_F(CafeFront, TheLevelChooserTakesOnlyLevels) {
