@@ -38,11 +38,19 @@ TEST_F(CafeFront, AGiftWaitsUntilItHasBeenSeenToTheEnd) {
   game->Step(3);
   EXPECT_FALSE(Sees("Amount"));
   EXPECT_EQ(Saved("CUPCAKES_HAS_GIFT"), 0);
+
+  // The first level has none to give.
+  Start("CupcakesShop", {"CUPCAKES_LEVEL=0", "CUPCAKES_HAS_GIFT=1"});
+  game->Step(3);
+  EXPECT_FALSE(Sees("Box"));
+  EXPECT_EQ(Saved("CUPCAKES_HAS_GIFT"), 0);
+  EXPECT_TRUE(Logged("next level has no gift"));
 }
 
 TEST_F(CafeFront, TheLevelChooserTakesOnlyLevels) {
   for (const auto& [entry, level] : {std::pair{"4", 4}, {"", 2}, {"-1", 2}, {"4x", 2}, {"99999999999", 2}}) {
     Start("CupcakesShop", {"CUPCAKES_LEVEL=2"});
+    EXPECT_FALSE(The<CCShopController>().levelText->object.IsActive()) << "it is not for the child";
     The<CCShopController>().levelText->SetValue(entry);
     Tap("OpenCupCakes");
     EXPECT_EQ(Saved("CUPCAKES_LEVEL"), level) << entry;

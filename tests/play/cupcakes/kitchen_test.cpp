@@ -91,6 +91,25 @@ TEST_F(CafeKitchen, TheLeastPatientCustomerIsServedFirstAndThenWaitsAfresh) {
   EXPECT_EQ(TextOf("LevelCoinsText"), "5");
 }
 
+TEST_F(CafeKitchen, PatienceReddensAsItRunsOutAndHoldsStillWhileADishIsOnItsWay) {
+  StartLevel(kFullKitchen, {{{DRINK_1}, {CUPCAKE_1}}});
+  const CCTimer& patience = *Waiting()[0]->customerBubble->timer;
+  for (const int band : {1, 2}) {
+    ASSERT_TRUE(WaitUntil([&] { return patience.Progress() < 1 - float(band) / 3 - 0.05f; }, 40));
+    game->Step(0.8f);
+    EXPECT_EQ(patience.image->color, patience.colors[band]) << band;
+  }
+
+  TapDispenser(1);
+  const float left = patience.Progress();
+  game->Step(0.2f);
+  EXPECT_EQ(patience.Progress(), left);
+  EXPECT_TRUE(patience.object.IsActive());
+  game->Step(1);
+  EXPECT_GT(patience.Progress(), 0.95f);
+  EXPECT_EQ(patience.image->color, patience.colors[0]);
+}
+
 TEST_F(CafeKitchen, ATapThatMissesTheCupButHitsItsDispenserServes) {
   StartLevel(kOnePlateSpare, {{{DRINK_1}, {DRINK_1}}});
   // The empty holder, and the edge beside the cup.

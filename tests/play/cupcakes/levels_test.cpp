@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "frame/save_manager.h"
 #include "play/cupcakes/cafe_test.h"
 
 namespace pelora::cupcakes {
@@ -41,6 +42,8 @@ TEST_F(CafeLevels, AWinIsPaidSavedAndReportedOnceEvenIfTheExitIsTapped) {
   EXPECT_EQ(TextOf("ServedText"), "0/2");
   EXPECT_EQ(TextOf("CustomersLeftText"), "3");
   PlayOn();
+  EXPECT_TRUE(Sees("GoalReached"));
+  EXPECT_FALSE(Sees("ServedText"));
   Tap("Abandon");
   CCCustomerController::Instance->SpawnCustomers();
   EXPECT_EQ(Saved("PLAYER_COINS"), 0);
@@ -77,6 +80,10 @@ TEST_F(CafeLevels, DoingNothingLosesAndPaysNothingAndTheLevelCanBeTriedAgain) {
   EXPECT_EQ(TextOf("TitleText"), "So close!");
   EXPECT_EQ(TextOf("CustomersText"), "0/4");
   EXPECT_THAT(LevelEnds(), ElementsAre("cc_4 0 4_0_5_0_0"));
+  SaveManager::playerIsSleeping = true;
+  Cafe().Abandon();
+  SaveManager::playerIsSleeping = false;
+  EXPECT_THAT(LevelEnds(), ElementsAre("cc_4 0 4_0_5_0_0")) << "a decided level is not abandoned";
   Tap("Again");
   game->Frame();
   ASSERT_TRUE(WaitForScene("Minigame_Cupcakes"));
@@ -84,6 +91,26 @@ TEST_F(CafeLevels, DoingNothingLosesAndPaysNothingAndTheLevelCanBeTriedAgain) {
   EXPECT_EQ(Saved("CUPCAKES_LEVEL"), 4);
   for (const char* key : {"PLAYER_COINS", "PLAYER_EXPERIENCE", "CUPCAKES_HAS_GIFT"})
     EXPECT_EQ(Saved(key), 0) << key;
+}
+
+TEST_F(CafeLevels, WhatALevelAddsSparklesAMomentAfterItBegins) {
+  const struct {
+    int level;
+    const char* newest;
+  } cases[] = {{0, nullptr}, {4, "dough_2"}, {7, "cone_1"}, {19, nullptr}};
+  for (const auto& [level, newest] : cases) {
+    SCOPED_TRACE(level);
+    StartLevel(level);
+    const ParticleSystem& sparkles = *Cafe().unlockParticles;
+    game->Step(2.5f);
+    EXPECT_FALSE(sparkles.IsPlaying());
+    game->Step(0.7f);
+    EXPECT_EQ(sparkles.IsPlaying(), newest != nullptr);
+    if (newest) {
+      EXPECT_LT(glm::distance(sparkles.object.Position(), Scenes::Active().Require(newest).Position()),
+                0.01f);
+    }
+  }
 }
 
 TEST_F(CafeLevels, LeavingEarlyForfeitsTheCoins) {
@@ -127,6 +154,7 @@ TEST_F(CafeLevels, RandomOrdersKeepToTheirBudgetAndToWhatIsUnlocked) {
 TEST_F(CafeLevels, ASavedLevelOutOfRangePlaysTheNearest) {
   StartLevel(-3);
   EXPECT_EQ(Cafe().Level(), 0);
+  EXPECT_TRUE(Logged("CUPCAKES_LEVEL -3 is below 0"));
   StartLevel(500);
   EXPECT_EQ(&Cafe().Currentlevel(), &Cafe().config->levels.back());
   for (const auto& generator : CCGeneratorsController::Instance->generators)
@@ -139,7 +167,8 @@ TEST_F(CafeLevels, BadLevelDataIsRefusedByField) {
   StartLevel(0);
   const std::string good = R"({"coinsPerCustomer": 5, "levels": [{"total": 3, "goal": 2, "simultaneously": 1,
       "timing": {"order": 30, "minToSpawn": 1, "maxToSpawn": 2, "walking": 2}, "probability": {"e": 1, "m": 0, "h": 0},
-      "generators": ["dough_1", "jar_1"], "targets": ["oven_1", "table_1"], "priorityOrders": [[["CUPCAKE_1"]]]}]})";
+      "generators": ["dough_1", "jar_1"], "targets": ["oven_1", "table_1"], "priorityOrders": [[["CUPCAKE_1"]]],
+      "gift": {"sprite": "cafe/kitchen/jar_1", "amount": 2}}]})";
   EXPECT_NO_THROW(CCConfig(Data::Parse(good, "test")));
 
   const struct {
@@ -150,6 +179,7 @@ TEST_F(CafeLevels, BadLevelDataIsRefusedByField) {
       {"simultaneously\": 1", "simultaneously\": 4", "simultaneously"},
       {"maxToSpawn\": 2", "maxToSpawn\": 0.5", "maxToSpawn"},
       {"\"e\": 1", "\"e\": 0", "probability"},
+      {"amount\": 2", "amount\": 3", "amount"},
       {"jar_1", "jar_9", "no such generator"},
       {R"("dough_1", )", "", "jar_1 needs a dough"},
       {R"(, "table_1")", "", "dough_1 needs"},

@@ -44,7 +44,9 @@ class LevelReader {
     }
     if (data.Has("gift")) {
       const Data gift = data["gift"];
-      level.gift = {ReadSprite(gift["sprite"]), gift["amount"].Int(1, 99), gift.BoolOr("hasText", false)};
+      // Without its text, a gift has a look for one item and for two.
+      const bool hasText = gift.BoolOr("hasText", false);
+      level.gift = {ReadSprite(gift["sprite"]), gift["amount"].Int(1, hasText ? 99 : 2), hasText};
     }
     return level;
   }

@@ -3,6 +3,7 @@
 #include "frame/analytics_manager.h"
 #include "frame/audio_manager.h"
 #include "frame/custom_input_manager.h"
+#include "frame/log_manager.h"
 #include "frame/save_manager.h"
 #include "frame/scene_manager.h"
 #include "minigames/score/cupcakes/customer_controller.h"
@@ -36,6 +37,9 @@ void CCGameManager::LoadLevel() {
 }
 
 void CCGameManager::Init() {
+  if (const int saved = SaveManager::GetData(INT_Data::CUPCAKES_LEVEL); saved < 0)
+    LogManager::Log(fmt::format("CUPCAKES_LEVEL {} is below 0, so the first level is played", saved),
+                    LogType::WARNING);
   SetServed(0);
   SetCoins(0);
   CCGeneratorsController::Instance->UnlockGenerators();
@@ -119,8 +123,9 @@ void CCGameManager::Abandon() {
   const bool awaitingPopup = outcome && !hasWon && !hasLost;
   if (awaitingPopup || SceneManager::IsTransitionRunning()) return;
   if (SaveManager::playerIsSleeping) {
-    // There is no leaving now, so the level stays open.
-    AnalyticsManager::SendLevelEndAnalytics(LevelName(), int(Outcome::Abandoned), MissionResults());
+    // There is no leaving now, so the level stays open; one that is decided has been reported already.
+    if (!outcome)
+      AnalyticsManager::SendLevelEndAnalytics(LevelName(), int(Outcome::Abandoned), MissionResults());
     return;
   }
   if (!outcome) Decide(Outcome::Abandoned);

@@ -4,6 +4,7 @@
 
 #include "frame/analytics_manager.h"
 #include "frame/custom_input_manager.h"
+#include "frame/log_manager.h"
 #include "frame/save_manager.h"
 #include "frame/scene_manager.h"
 #include "frame/translator.h"
@@ -15,8 +16,16 @@ void CCShopController::Start() {
   tutorial_hasPressedPlay = SaveManager::GetData(BOOL_Data::HAND_CUPCAKES_PLAY);
   if (!tutorial_hasPressedPlay) PutHand(*playPosition);
   calendarText->text = std::to_string(LevelsWon() + 1);
-  if (SaveManager::GetData(BOOL_Data::CUPCAKES_HAS_GIFT)) gift->SetGift(config->Currentlevel().gift);
+  if (SaveManager::GetData(BOOL_Data::CUPCAKES_HAS_GIFT)) ShowGift();
   Translator::GetTraduction(playText, TraductionID::PLAY);
+}
+
+void CCShopController::ShowGift() {
+  const CCGiftData& present = config->Currentlevel().gift;
+  if (present.sprite) return gift->SetGift(present);
+  // Only a damaged save asks for a gift that the level does not have; an empty box would puzzle the child.
+  LogManager::Log("CUPCAKES_HAS_GIFT is set, but the next level has no gift", LogType::WARNING);
+  SaveManager::SetData(BOOL_Data::CUPCAKES_HAS_GIFT, false);
 }
 
 void CCShopController::OpenCupCakes() {

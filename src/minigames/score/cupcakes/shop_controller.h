@@ -26,6 +26,7 @@ class CCShopController : public Component {
   void Start() override;
 
  private:
+  void ShowGift();
   void SaveChosenLevel();
 
   PointingHand lastHand;
