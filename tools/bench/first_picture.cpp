@@ -41,17 +41,21 @@ pid_t Spawn(const std::vector<std::string>& command, const std::filesystem::path
   return failed ? -1 : id;
 }
 
-void End(pid_t id) {
-  kill(id, SIGTERM);
-  waitpid(id, nullptr, 0);
-}
-
 bool PollUntil(const std::function<bool()>& done, std::chrono::seconds limit) {
   for (const auto end = Clock::now() + limit; Clock::now() < end;) {
     if (done()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return false;
+}
+
+/// Asks, and insists if it has not ended after a while.
+void End(pid_t id) {
+  kill(id, SIGTERM);
+  if (!PollUntil([id] { return waitpid(id, nullptr, WNOHANG) == id; }, std::chrono::seconds(5))) {
+    kill(id, SIGKILL);
+    waitpid(id, nullptr, 0);
+  }
 }
 
 std::string Read(const std::filesystem::path& file) {
