@@ -21,11 +21,11 @@ namespace {
 
 constexpr float kSettleSeconds = 1, kMeasureSeconds = 2;
 
-/// `field` is a line of /proc/self/status, such as "VmRSS:".
+/// `field` is a line of /proc/self/status, such as "VmRSS:", which counts in units of 1024 bytes.
 double Megabytes(std::string_view field) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) * 1024 / 1e6;
   }
   return 0;
 }
