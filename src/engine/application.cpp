@@ -42,8 +42,8 @@ Rect Screen::SafeArea() {
 }
 
 Bitmap Screen::Capture() {
-  return Rendering::DrawScreen() ? Rendering::ReadScreen()
-                                 : Bitmap(int(Width()), int(Height()), {0, 0, 0, 255});
+  return Rendering::DrawScreen(true) ? Rendering::ReadScreen()
+                                     : Bitmap(int(Width()), int(Height()), {0, 0, 0, 255});
 }
 
 }  // namespace pelora

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/rendering.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -116,6 +117,37 @@ TEST_F(DrawingTest, APictureFirstShownSmallIsSharpWhenItGrows) {
   EXPECT_EQ(CountNear(Screen::Capture(), {0.5f, 0, 0}), 100 * 100);
   picture->Scaled(2);
   EXPECT_EQ(CountNear(Screen::Capture(), kRed), 100 * 200);
+  Quit();
+}
+
+TEST_F(DrawingTest, ALargePictureShowsItsHalfUntilTheWholeHasComeButACaptureWaitsForIt) {
+  // Green in half and red in whole, so that the picture tells which of the two the device has.
+  const auto large = [] {
+    return std::make_shared<Texture>([](bool half) {
+      return half ? Bitmap(600, 500, Pixel::From(kGreen)) : Bitmap(1200, 1000, Pixel::From(kRed));
+    });
+  };
+  const auto show = [&](TexturePtr texture) {
+    StartWith([texture](Object& scene) {
+      scene.AddChild("Canvas")
+          .Add<Canvas>()
+          .object.AddChild("Picture")
+          .Sized({2400, 2000})
+          .Add<Image>(MakeSprite(texture, {2400, 2000}, "large"));
+    });
+  };
+  const auto middle = [] { return Rendering::ReadScreen().At(270, 480); };
+
+  show(large());
+  game->Step(0, true);
+  EXPECT_EQ(middle(), Pixel::From(kGreen));
+  EXPECT_TRUE(WaitUntil([&] {
+    game->Step(0, true);
+    return middle() == Pixel::From(kRed);
+  }));
+
+  show(large());
+  EXPECT_EQ(Screen::Capture().At(270, 480), Pixel::From(kRed));
   Quit();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/rendering.h"
 
+#include <limits>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/application.h"
@@ -184,13 +186,24 @@ void PrepareNewScene() {
     if (texture) textures.emplace_back(texture.get())->NoteShownAt(pixels);
   };
   const Camera* camera = Camera::Main();
-  const float pixelsPerUnit = camera && camera->orthographic ? Screen::Height() / camera->ViewSize().y : 0;
+  // The span of a flat thing on the screen, through a camera of either kind; none behind the camera.
+  const auto shown = [camera](const Bounds& bounds) {
+    if (!camera) return Vec2(0);
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point = camera->WorldToScreenPoint(bounds.Corner(corner));
+      if (point.z <= 0) return Vec2(0);
+      low = glm::min(low, Vec2(point));
+      high = glm::max(high, Vec2(point));
+    }
+    return high - low;
+  };
   for (Renderer* renderer : Scenes::Active().GetAllInChildren<Renderer>()) {
     if (!renderer->IsActiveAndEnabled() || renderer->color.a <= 0) continue;
     if (auto* image = dynamic_cast<Image*>(renderer); image && image->sprite) {
       need(image->sprite->texture, image->tiled ? Vec2(0) : ScreenRect(image->object).Size());
     } else if (auto* flat = dynamic_cast<SpriteRenderer*>(renderer); flat && flat->sprite) {
-      need(flat->sprite->texture, flat->WorldBounds().Size() * pixelsPerUnit);
+      need(flat->sprite->texture, shown(flat->WorldBounds()));
     } else if (auto* mesh = dynamic_cast<MeshRenderer*>(renderer)) {
       for (const MaterialPtr& material : mesh->materials)
         need(material ? material->texture : nullptr, Texture::kAnySize);
@@ -225,8 +238,17 @@ void DrawTarget(RenderTarget& target, Camera* only) {
   if (!state->cameras.empty()) DrawCameras(target.Buffer(), target.multisampled, kClear);
 }
 
-bool DrawScreen() {
+bool DrawScreen(bool whole) {
   if (!BeginGl()) return false;
+  // A frame that built a scene has done its share: it shows the last picture again, which the transition
+  // that waited for the scene still covers, and the new scene's textures come with the next picture.
+  const bool sameSize = state->screen && state->screen->size == Int2(Screen::Size());
+  if (!whole && sameSize && Scenes::ActivatedThisFrame()) return true;
+  const struct Patience {
+    explicit Patience(bool whole) : before(std::exchange(Texture::patient, whole)) {}
+    ~Patience() { Texture::patient = before; }
+    bool before;
+  } patience(whole);
   PrepareNewScene();
   for (const Ref<Camera>& camera : Camera::All()) {
     if (camera && camera->IsActiveAndEnabled() && camera->target) DrawTarget(*camera->target);

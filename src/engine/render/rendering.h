@@ -5,8 +5,9 @@
 
 namespace pelora::Rendering {
 
-/// All cameras and canvases, into the screen's own buffer. False when the machine cannot draw.
-bool DrawScreen();
+/// All cameras and canvases, into the screen's own buffer. False when the machine cannot draw. A game frame
+/// may let a picture's half stand in while the whole is decoded; a `whole` picture, as for a capture, waits.
+bool DrawScreen(bool whole = false);
 /// These two follow a DrawScreen.
 void CopyScreenToWindow();
 Bitmap ReadScreen();

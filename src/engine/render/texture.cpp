@@ -87,30 +87,62 @@ Bitmap& Texture::Pixels() {
 
 void Texture::Bind(int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
-  if (stale || (halved && !IsShownSmall(Vec2(storedShape) * 2.0f))) Upload(MakeLevels());
+  if (stale) {
+    sharper = {};
+    Upload(MakeLevels());
+  } else if (halved && !IsShownSmall(Vec2(storedShape) * 2.0f)) {
+    if (patient)
+      Upload(sharper.valid() ? sharper.get() : MakeLevels());
+    else
+      Sharpen();
+  }
   glBindTexture(GL_TEXTURE_2D, handle);
 }
 
+void Texture::Sharpen() {
+  if (!sharper.valid()) {
+    sharper = std::async(std::launch::async, [decode = decode] {
+      Bitmap whole = decode(false);
+      Premultiply(whole);
+      return Chain(std::move(whole), false);
+    });
+  } else if (sharper.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    Upload(sharper.get());
+  }
+}
+
+Texture::Levels Texture::Chain(Bitmap first, bool halved) {
+  Levels levels{.copies = {}, .halved = halved};
+  levels.copies.push_back(std::move(first));
+  while (levels.copies.back().pixels.size() > 1) levels.copies.push_back(Halved(levels.copies.back()));
+  return levels;
+}
+
 Texture::Levels Texture::MakeLevels() const {
-  Levels levels;
-  Bitmap& first = levels.copies.emplace_back();
   if (!IsCooked()) {
     // Made at run time, it may change every frame, which is too often to make smaller copies of it.
-    Premultiply(first = bitmap.IsEmpty() ? Bitmap(1, 1) : bitmap);
+    Levels levels;
+    Premultiply(levels.copies.emplace_back(bitmap.IsEmpty() ? Bitmap(1, 1) : bitmap));
     return levels;
   }
 
   // Once it has outgrown its half, it is never halved again.
-  if (stale) first = decode(true);
-  levels.halved = !first.IsEmpty() && IsShownSmall(Vec2(first.width, first.height) * 2.0f);
-  if (!levels.halved) first = decode(false);
-  Premultiply(first);
-  if (!levels.halved && stale && IsShownSmall({first.width, first.height})) {
-    first = Halved(first);
-    levels.halved = true;
+  Bitmap first = stale ? decode(true) : Bitmap();
+  bool halved = false;
+  if (!first.IsEmpty()) {
+    const Vec2 whole = Vec2(first.width, first.height) * 2.0f;
+    // A picture this large takes longer to decode than a frame lasts, so its half stands in until it has
+    // come.
+    constexpr float kSlowToDecode = 1e6f;
+    halved = IsShownSmall(whole) || (!patient && whole.x * whole.y >= kSlowToDecode);
   }
-  while (levels.copies.back().pixels.size() > 1) levels.copies.push_back(Halved(levels.copies.back()));
-  return levels;
+  if (!halved) first = decode(false);
+  Premultiply(first);
+  if (!halved && stale && IsShownSmall({first.width, first.height})) {
+    first = Halved(first);
+    halved = true;
+  }
+  return Chain(std::move(first), halved);
 }
 
 bool Texture::IsShownSmall(Vec2 fullSize) const {
@@ -146,6 +178,10 @@ void Texture::UploadTogether(std::vector<Texture*> textures) {
                 [](const Texture* texture) { return !texture || !texture->stale || !texture->IsCooked(); });
   std::ranges::sort(textures);
   textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+  // The largest first: it takes longest, and the small ones pass it by on the other threads.
+  std::ranges::stable_sort(textures, std::greater{}, [](const Texture* texture) {
+    return texture->largestShown.x * texture->largestShown.y;
+  });
 
   // Only a few are under way at a time, so that their pixels are never all in memory twice.
   constexpr size_t kAhead = 4;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,8 @@ class Texture {
   /// size, as on a small screen, the device would never read its largest copy and is not given it.
   void NoteShownAt(Vec2 pixels) { largestShown = glm::max(largestShown, pixels); }
   static constexpr Vec2 kAnySize{1e6f};
+  /// While set, nothing stands in for a picture: each is decoded whole before it is drawn.
+  static inline bool patient = false;
   /// Decodes those that are not on the device yet, side by side.
   static void UploadTogether(std::vector<Texture*> textures);
 
@@ -49,6 +52,9 @@ class Texture {
   bool IsShownSmall(Vec2 fullSize) const;
   bool IsCooked() const { return bitmap.IsEmpty() && decode; }
   Levels MakeLevels() const;
+  static Levels Chain(Bitmap first, bool halved);
+  /// Brings the whole picture in place of its half, decoded on another thread while the half is shown.
+  void Sharpen();
   void Upload(const Levels& levels);
 
   std::function<Bitmap(bool half)> decode;
@@ -57,6 +63,7 @@ class Texture {
   glm::ivec3 storedShape{0};  // Width, height and levels.
   Vec2 largestShown{0};
   bool stale = true, halved = false;
+  std::future<Levels> sharper;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -5,6 +5,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/run_static.h"
+#include "engine/core/time.h"
 #include "engine/scene/life_cycle.h"
 
 namespace pelora::Scenes {
@@ -20,6 +21,7 @@ struct State {
   std::map<std::string, SceneBuilder, std::less<>> builders;
   std::vector<Request> requests;
   Ref<Object> active;
+  int64_t activatedFrame = -1;
 };
 RunStatic<State> state;
 
@@ -63,6 +65,8 @@ bool Activate(const Request& request) {
 
 Object& Root() { return LifeCycle::Root(); }
 
+bool ActivatedThisFrame() { return state->activatedFrame == Time::Frame(); }
+
 void Register(std::string name, SceneBuilder builder) {
   state->builders[std::move(name)] = std::move(builder);
 }
@@ -96,6 +100,7 @@ void AdvanceLoads() {
   const Request request = std::move(*ready);
   requests.erase(ready);
   request.load->failed = !Activate(request);
+  if (!request.load->failed) state->activatedFrame = Time::Frame();
   request.load->progress = 1;
   request.load->isDone = true;
 }

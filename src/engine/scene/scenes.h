@@ -45,6 +45,8 @@ Object& Root();
 
 /// For the game loop.
 void AdvanceLoads();
+/// Whether a scene was built in the present frame.
+bool ActivatedThisFrame();
 
 }  // namespace Scenes
 }  // namespace pelora
