@@ -1,4 +1,6 @@
 # The program finds its assets in ../share/pelora, so the installed tree may be moved as a whole.
+# The symbols are a debugger's business; an installed game goes without them, --strip or not.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS pelora DESTINATION bin)
 install(DIRECTORY ${PELORA_ASSETS}/ DESTINATION share/pelora PATTERN ".*" EXCLUDE PATTERN "*.csv" EXCLUDE)
 install(FILES packaging/pelora.desktop DESTINATION share/applications)

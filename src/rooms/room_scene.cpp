@@ -77,8 +77,12 @@ RoomSet::RoomSet(Object& scene, Room room)
   PlaceAt(camera.object, model.Require("CameraRoom"));
 }
 
-void RoomSet::AddTapZone(std::string tag, Vec3 center, Vec3 size) const {
-  model.AddChild(tag + "Zone").At(center).Tagged(tag).Add<BoxCollider>(size);
+void RoomSet::AddTapZone(std::string tag, Vec3 center, Vec3 size, std::string_view view) const {
+  (view.empty() ? model : model.Require(view))
+      .AddChild(tag + "Zone")
+      .At(center)
+      .Tagged(tag)
+      .Add<BoxCollider>(size);
 }
 
 Object& RoomSet::AddTarget(Object& parent, std::string_view marker) const {

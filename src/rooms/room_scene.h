@@ -12,8 +12,8 @@ namespace pelora {
 struct RoomSet {
   RoomSet(Object& scene, Room room);
 
-  /// A box for taps, in the world's units.
-  void AddTapZone(std::string tag, Vec3 center, Vec3 size) const;
+  /// A box for taps, in the world's units; under the node `view` when it belongs to one view only.
+  void AddTapZone(std::string tag, Vec3 center, Vec3 size, std::string_view view = {}) const;
   MeshRenderer& Renderer(std::string_view node) const { return model.Require(node).Require<MeshRenderer>(); }
   /// An element of `parent` that stays over a marker of the model, as the main camera sees it.
   Object& AddTarget(Object& parent, std::string_view marker) const;

@@ -104,6 +104,16 @@ TEST_F(AudioManagerTest, APooledSoundLoopsUntilItIsFadedOrItsSceneEnds) {
   game->Step(0.1f);
   EXPECT_FALSE(FirstPooled().IsPlaying());
 
+  // Closed again halfway up, it goes down from where it had got to.
+  AudioManager::PlaySoundFadeIn(SoundID::TAP_WATERING);
+  game->Step(0.05f);
+  const float halfway = FirstPooled().volume;
+  AudioManager::FadeOutSound(SoundID::TAP_WATERING);
+  game->Step(0.05f);
+  EXPECT_LT(FirstPooled().volume, halfway);
+  EXPECT_LT(FirstPooled().volume, 0.1f);
+  game->Step(0.1f);
+
   AudioManager::PlaySoundFadeIn(SoundID::TAP_WATERING);
   EXPECT_TRUE(FirstPooled().IsPlaying());
   Hop("Kitchen");

@@ -1,4 +1,5 @@
-// pelora-bench: a row of frame times and memory for each scene, then the memory over many scene changes.
+// pelora-bench: a row of frame times and memory for each scene, then the memory over many scene changes,
+// then how soon `pelora` shows its first picture.
 #include <fstream>
 
 #include <CLI/CLI.hpp>
@@ -12,6 +13,7 @@
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
+#include "first_picture.h"
 #include "platform/platform.h"
 
 namespace pelora {
@@ -19,11 +21,11 @@ namespace {
 
 constexpr float kSettleSeconds = 1, kMeasureSeconds = 2;
 
-/// `field` is a line of /proc/self/status, such as "VmRSS:".
+/// `field` is a line of /proc/self/status, such as "VmRSS:", which counts in units of 1024 bytes.
 double Megabytes(std::string_view field) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) * 1024 / 1e6;
   }
   return 0;
 }
@@ -90,9 +92,10 @@ int main(int argc, char** argv) {
   using namespace pelora;
   CLI::App app("Measures each scene's frame times and memory at 540 x 960", "pelora-bench");
   std::vector<std::string> scenes;
-  int changes = 200;
+  int changes = 200, starts = 5;
   app.add_option("scenes", scenes, "All of them if none is named");
   app.add_option("--changes", changes, "How many scene changes to watch the memory over");
+  app.add_option("--starts", starts, "How many starts of the game to time to its first picture");
   if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
   if (scenes.empty()) {
     for (const SceneEntry& entry : SceneTable()) {
@@ -113,4 +116,6 @@ int main(int argc, char** argv) {
              "peak MB");
   for (const std::string& scene : scenes) Apart(options, [&](Driver& game) { MeasureScene(game, scene); });
   if (changes > 0) Apart(options, [&](Driver& game) { MeasureGrowth(game, scenes, changes); });
+  if (starts > 0)
+    MeasureFirstPicture(std::filesystem::canonical("/proc/self/exe").replace_filename("pelora"), starts);
 }

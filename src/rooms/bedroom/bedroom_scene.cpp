@@ -77,10 +77,11 @@ ModeCanvas AddBedroomViews(const RoomSet& set, const ModeCanvas& general, Bedroo
 void BuildBedroom(Object& scene) {
   const RoomScene room(scene, Room::Bedroom);
   const RoomSet& set = room.set;
-  // Trimmed, so that a tap on Pelora or on the bear is on nothing else.
+  // Trimmed, so that a tap on Pelora or on the bear is on nothing else. The wardrobe and the bear are out of
+  // the in-bed view.
   set.AddTapZone("Bed", {19.5f, 14, 26}, {16, 28, 34});
-  set.AddTapZone("Comoda", {-21.5f, 25.5f, 37}, {14, 27, 11});
-  set.AddTapZone("Osito", {-17, 6.5f, 4}, {11, 13, 8});
+  set.AddTapZone("Comoda", {-21.5f, 25.5f, 37}, {14, 27, 11}, "General");
+  set.AddTapZone("Osito", {-17, 6.5f, 4}, {11, 13, 8}, "General");
 
   auto& canvasController = room.canvas.Add<BedroomCanvasController>();
   auto& controller = room.general.object.Add<BedroomController>();

@@ -53,7 +53,8 @@ void BuildKitchenTutorial(Object& scene) {
   auto& canvasController = canvas.Add<KitchenCanvasControllerTutorial>();
   auto& controller = general.object.Add<KitchenControllerTutorial>();
   auto& panel = feeding.object.Add<FeedingControllerTutorial>();
-  auto& pelora = AddPelora(scene).object.Add<PlayerKitchenTutorial>();
+  // Here she only eats, and a tap on her would be none on the food in front of her.
+  auto& pelora = AddPelora(scene).object.Tagged("").Add<PlayerKitchenTutorial>();
   PlaceAt(pelora.object, set.model.Require("Pelora"));
 
   canvasController.generalCanvas = general.object;

@@ -1,3 +1,5 @@
+#include <clocale>
+#include <cstdlib>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -172,6 +174,40 @@ TEST_F(Gardening, ATurnedBackCalendarAndDamagedTextsNeverCostMoreThanTheFullTime
   }
   Quit();
   EXPECT_THAT(FileText("crash.log"), HasSubstr("Error parsing dateTime"));
+}
+
+/// The C library's numbers as much of Europe writes them, which a library that the game loads may switch to.
+/// Made from the locale sources in a folder of the test's own; without them the test is skipped.
+class EuropeanNumbers {
+ public:
+  explicit EuropeanNumbers(const std::filesystem::path& folder) : before(setlocale(LC_NUMERIC, nullptr)) {
+    const std::string make =
+        fmt::format("localedef -i de_DE -f UTF-8 '{}' >/dev/null 2>&1", (folder / "de_DE.UTF-8").string());
+    if (std::system(make.c_str()) != 0) return;
+    setenv("LOCPATH", folder.c_str(), 1);
+    made = setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  }
+  ~EuropeanNumbers() {
+    setlocale(LC_NUMERIC, before.c_str());
+    unsetenv("LOCPATH");
+  }
+  bool Made() const { return made && fmt::format("{}", std::strtod("0.5", nullptr)) == "0"; }
+
+ private:
+  std::string before;
+  bool made = false;
+};
+
+TEST_F(Gardening, TheTimeTextsAreTheSameInEveryLanguageOfNumbers) {
+  const EuropeanNumbers numbers(options.dataDir);
+  if (!numbers.Made()) GTEST_SKIP() << "no de_DE locale can be made here";
+  Begin({"SLOT_1_STATE=GROWING", "SLOT_1_SEED=PUMPKIN", "SLOT_1_TIME_REMAINING=10000.75",
+         "SLOT_1_PREVIOUS_TIME_VALUE=2026-03-07 09:04:02.250"});
+  EXPECT_EQ(TextOf("TimerText"), "165m 41s");
+  game->Step(1);
+  EXPECT_EQ(SavedText("SLOT_1_TIME_REMAINING"), "9940");
+  // Before the numbers go back, while nothing else runs.
+  Quit();
 }
 
 TEST_F(Gardening, AnUnknownSeedIsLoggedAndLeavesItsHoleEmpty) {

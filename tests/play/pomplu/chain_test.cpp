@@ -39,6 +39,17 @@ TEST_F(PompluTest, ChainsPayPointsCoinsAndSeconds) {
   }
 }
 
+// Five stars are in the air together by its end, and each of them brings its coin.
+TEST_F(PompluTest, ALongChainPaysACoinForEveryTokenAfterTheThird) {
+  StartGame();
+  Play(ShuffleUntilChain(8));
+  game->Step(0.7f);
+  EXPECT_EQ(game->See("Cheer").value().sprite, "pomplu/cheers/wonderful_en");
+  game->Step(1.5f);
+  EXPECT_EQ(TextOf("CoinsText"), "5");
+  EXPECT_EQ(std::ranges::count(game->Heard(), "BOX_STARS_TOUCH"), 5);
+}
+
 TEST_F(PompluTest, BacktrackingShortensTheChainAndAPairPaysNothing) {
   StartGame();
   const Chain chain = ShuffleUntilChain(4);

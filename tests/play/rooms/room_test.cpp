@@ -87,9 +87,8 @@ TEST_F(RoomTest, EverythingTappableIsInViewAndClearOfTheButtonsOnEveryScreen) {
   // The in-bed view and the tutorials' door and lamp too.
   const struct {
     const char *scene, *tapped;
-  } views[] = {{"Entrance", ""},         {"Kitchen", ""},         {"BedRoom", ""},
-               {"BedRoom", "Bed"},       {"Garden", ""},          {"EntranceTutorial", ""},
-               {"KitchenTutorial", ""},  {"BedroomTutorial", ""}};
+  } views[] = {{"Entrance", ""}, {"Kitchen", ""},          {"BedRoom", ""},         {"BedRoom", "Bed"},
+               {"Garden", ""},   {"EntranceTutorial", ""}, {"KitchenTutorial", ""}, {"BedroomTutorial", ""}};
   for (const Int2 size : {Int2(540, 960), Int2(540, 1260), Int2(768, 1024)}) {
     for (const auto& [room, tapped] : views) {
       options.size = size;

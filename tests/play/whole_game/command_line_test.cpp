@@ -1,4 +1,4 @@
-// Both programs as a script sees them.
+// The programs as a script sees them.
 #include <gmock/gmock.h>
 
 #include "drive/temporary_folder.h"
@@ -64,6 +64,17 @@ TEST_F(CommandLine, HelpAndVersionNeedNoDisplay) {
   EXPECT_EQ(output, "pelora " PELORA_VERSION "\n");
   EXPECT_EQ(Run("pelora", {"--help"}), 0);
   EXPECT_THAT(output, HasSubstr("--fullscreen"));
+}
+
+TEST_F(CommandLine, ATableThatCannotBeConvertedNamesItsLineAndLeavesTheOldTexts) {
+  const std::string texts = folder.Write("texts.json", "old");
+  EXPECT_EQ(Run("pelora-texts", {folder.Write("torn.csv", "A,a\nB,\"open\n"), texts}), 1);
+  EXPECT_THAT(complaints, testing::MatchesRegex("[^\n]*torn.csv: line 2: [^\n]*\n"));
+  EXPECT_EQ(ReadFile(texts), "old");
+
+  EXPECT_EQ(Run("pelora-texts", {folder.Write("good.csv", "A,a,b\n"), texts}), 0);
+  EXPECT_EQ(ReadFile(texts), R"({"allTraductions":[{"id":"A","es":"a","en":"b"}]})");
+  EXPECT_EQ(Run("pelora-texts", {}), 2);
 }
 
 TEST_F(CommandLine, TheDriverAnswersEachCommandWithOneLine) {
