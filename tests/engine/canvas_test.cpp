@@ -62,9 +62,11 @@ TEST_F(CanvasTest, EveryPressIsReleasedButOnlyALiftOnTheButtonClicks) {
   game->Drag(middle, {20, 20}, 0.1f);
   game->Down(middle);
   EXPECT_TRUE(Input::Pressed());
+  EXPECT_LT(button.object.drawScale.y, 0.95f) << "a held button is squashed";
   game->SetInBackground(true);
   game->SetInBackground(false);
-  game->Frame();
+  game->Step(0.5f);
+  EXPECT_EQ(button.object.drawScale, Vec2(1)) << "and springs back when let go";
   button.onClick.Add(button, [&] { thing->Destroy(); });
   game->TapAt(middle);
   game->TapAt(middle);

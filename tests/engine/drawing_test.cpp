@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rendering.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "support/pixels.h"
@@ -82,6 +83,22 @@ TEST_F(DrawingTest, SpritesKeepTheirOrderMasksAndLayers) {
   EXPECT_EQ(CountNear(picture, kGreen), 50 * 100);
   EXPECT_EQ(CountNear(picture, kBlue), 25 * 100);
   EXPECT_NEAR(CountNear(picture, kWhite), 200 * 20 + 314, 15);
+}
+
+TEST_F(DrawingTest, ATrailFollowsWhatMovesAndFadesBehindIt) {
+  Ref<TrailRenderer> trail;
+  StartWith([&](Object& scene) {
+    AddFlatCamera(scene);
+    trail = scene.AddChild("Star").At({-2, 0, 0}).Add<TrailRenderer>();
+    trail->startWidth = trail->endWidth = 0.2f;
+    trail->color = kGreen;
+    trail->lifetime = 0.5f;
+  });
+  Tweens::LocalMoveX(trail->object, 2, 0.25f).SetEase(Ease::Linear);
+  game->Step(0.3f);
+  EXPECT_NEAR(CountNear(Screen::Capture(), {{60, 460}, {480, 500}}, kGreen), 400 * 20 + 314, 100);
+  game->Step(0.5f);
+  EXPECT_EQ(CountNear(Screen::Capture(), kGreen), 0);
 }
 
 TEST_F(DrawingTest, ImagesAreFilledClippedFadedAndWrittenAtRunTime) {
