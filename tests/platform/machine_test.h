@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "drive/machine.h"
 #include "drive/temporary_folder.h"
 #include "engine/core/log.h"
 #include "platform/platform.h"
-#include "support/machine.h"
 
 namespace pelora {
 

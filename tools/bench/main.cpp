@@ -4,12 +4,12 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/scene_table.h"
 #include "drive/driver.h"
 #include "drive/flow.h"
+#include "drive/machine.h"
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
@@ -73,15 +73,14 @@ void MeasureGrowth(Driver& game, const std::vector<std::string>& scenes, int cha
 void Apart(DriverOptions options, const std::function<void(Driver&)>& measure) {
   options.dataDir = std::filesystem::temp_directory_path() / fmt::format("pelora-bench-{}", getpid());
   std::fflush(stdout);
-  if (fork() == 0) {
+  Process([&] {
     {
       Driver game(options);
       game.Step(kSettleSeconds);
       measure(game);
     }
-    std::exit(0);
-  }
-  wait(nullptr);
+    std::fflush(stdout);
+  }).Wait();
   std::filesystem::remove_all(options.dataDir);
 }
 
@@ -116,6 +115,5 @@ int main(int argc, char** argv) {
              "peak MB");
   for (const std::string& scene : scenes) Apart(options, [&](Driver& game) { MeasureScene(game, scene); });
   if (changes > 0) Apart(options, [&](Driver& game) { MeasureGrowth(game, scenes, changes); });
-  if (starts > 0)
-    MeasureFirstPicture(std::filesystem::canonical("/proc/self/exe").replace_filename("pelora"), starts);
+  if (starts > 0) MeasureFirstPicture(BuiltProgram("pelora"), starts);
 }

@@ -1,10 +1,10 @@
 // The programs as a script sees them.
 #include <gmock/gmock.h>
 
+#include "drive/machine.h"
 #include "drive/temporary_folder.h"
 #include "engine/assets/data.h"
 #include "platform/platform.h"
-#include "support/machine.h"
 
 namespace pelora {
 namespace {

@@ -7,13 +7,13 @@
 
 #include "data/scriptable_furniture.h"
 #include "drive/flow.h"
+#include "drive/machine.h"
 #include "engine/core/random.h"
 #include "engine/preferences.h"
 #include "pet/level_up_screen.h"
 #include "pet/shop.h"
 #include "platform/platform.h"
 #include "rooms/room.h"
-#include "support/machine.h"
 #include "support/play.h"
 
 namespace pelora {

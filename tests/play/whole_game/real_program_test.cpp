@@ -2,13 +2,13 @@
 // are, and each gesture is repeated until the program's log or saved game shows that it has worked.
 #include <gmock/gmock.h>
 
+#include "drive/machine.h"
 #include "engine/application.h"
 #include "engine/render/camera.h"
 #include "minigames/activities/dish_washing/dish_washing_controller.h"
 #include "pet/final_reward_coins_screen.h"
 #include "platform/progress_database.h"
 #include "real_window.h"
-#include "support/machine.h"
 #include "support/play.h"
 
 namespace pelora {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "support/machine.h"
+#include "drive/machine.h"
 
 // Last, because of its macros.
 #include <X11/Xlib.h>

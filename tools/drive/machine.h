@@ -1,4 +1,4 @@
-// For tests that look at another thread or program from outside.
+// For tests and tools that watch another thread or program from outside.
 #pragma once
 
 #include <filesystem>
@@ -37,7 +37,8 @@ class Process {
   pid_t id = 0;
 };
 
-/// An X server without a screen, which `DISPLAY` names from now on. It keeps its files in `folder`.
+/// An X server without a screen, black until a window opens, which `DISPLAY` names from now on. It keeps its
+/// files in `folder`.
 class VirtualDisplay {
  public:
   VirtualDisplay(Int2 size, std::filesystem::path folder);

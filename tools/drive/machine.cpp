@@ -1,9 +1,10 @@
-#include "support/machine.h"
+#include "drive/machine.h"
 
 #include <csignal>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -79,7 +80,7 @@ VirtualDisplay::VirtualDisplay(Int2 size, std::filesystem::path folder)
     : size(size),
       folder(folder),
       server({"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x{}x24", size.x, size.y), "-nolisten",
-              "tcp", "-noreset", "-fbdir", folder},
+              "tcp", "-noreset", "-br", "-fbdir", folder},
              folder / "display") {
   const auto number = [&] { return ReadFile(folder / "display.out"); };
   if (!Eventually([&] { return number().ends_with('\n'); })) throw std::runtime_error("Xvfb does not start");
