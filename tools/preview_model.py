@@ -82,7 +82,9 @@ def shown_meshes(options, name, pose):
         return
     model, swaps = load(name), dict(options.mesh)
     for index, node in enumerate(model.nodes):
-        if any(model.nodes[i]["name"] in options.hide for i in model.lineage(index)):
+        lineage = [model.nodes[i] for i in model.lineage(index)]
+        # The game shows no node below a spare one: those only carry meshes for fetching by name.
+        if any(above["name"] in options.hide or above.get("extras", {}).get("spare") for above in lineage):
             continue
         if node["name"] in swaps:
             yield node["name"], *find_mesh(swaps[node["name"]]), pose[index]
@@ -114,7 +116,10 @@ def camera(options, aspect):
     elif options.eye is not None:
         stand[:3, 3] = options.eye
     else:
-        points = np.concatenate([corners[:, :3] for corners, _ in batches(options)]) @ stand[:3, :3]
+        shown = [corners[:, :3] for corners, _ in batches(options)]
+        if not shown:
+            sys.exit("nothing to show: a model that only keeps meshes aside is seen by MODEL#MESH")
+        points = np.concatenate(shown) @ stand[:3, :3]
         centre = (points.min(0) + points.max(0)) / 2
         x, y, z = (points - centre).T
         distance = (np.maximum(abs(x) / aspect, abs(y)) * focal * 1.15 + z).max()

@@ -8,4 +8,4 @@ from .shape import Shape, join, rotation, smoothstep
 from .solids import *
 
 # Part of every export's hash: raise it when a change to the kit must reach the existing models.
-VERSION = 1
+VERSION = 2

@@ -19,13 +19,11 @@ TO_Y_UP = {
 
 
 class _Writer:
-    def __init__(self, model):
-        self.model = model
+    def __init__(self, model, nodes):
+        self.model, self.nodes = model, nodes
         self.data = bytearray()
         self.views, self.accessors, self.materials = [], [], []
         self.known = {}
-        self.loose = bytearray()  # everything but geometry shares view 0
-        self.views.append({})
 
     def accessor(self, values, dtype="float32", target=None, bounds=False, normalized=False):
         values = (np.asarray(values).round(5) + 0).astype(dtype).reshape(len(values), -1)
@@ -33,13 +31,12 @@ class _Writer:
         key = raw, values.shape, dtype, target, bounds, normalized
         if key not in self.known:
             entry = {"componentType": COMPONENTS[dtype], "count": len(values), "type": TYPES[values.shape[1]]}
-            if target:
-                entry["bufferView"] = len(self.views)
-                self.views.append({"buffer": 0, "byteOffset": len(self.data), "byteLength": len(raw), "target": target})
-                self.data += raw + bytes(-len(raw) % 4)
-            else:
-                entry.update(bufferView=0, byteOffset=len(self.loose))
-                self.loose += raw
+            # A view of its own for each accessor, since a view may serve one use only: vertices, indices,
+            # bind matrices or key frames. Only the first two name their target.
+            view = {"buffer": 0, "byteOffset": len(self.data), "byteLength": len(raw)}
+            entry["bufferView"] = len(self.views)
+            self.views.append({**view, "target": target} if target else view)
+            self.data += raw + bytes(-len(raw) % 4)
             if bounds:
                 entry.update(min=values.min(0).tolist(), max=values.max(0).tolist())
             if normalized:
@@ -104,7 +101,9 @@ class _Writer:
             if not np.allclose(value, default):
                 entry[path] = (TO_Y_UP[path](value).round(6) + 0).tolist()
         if node.children:
-            entry["children"] = [self.model.nodes.index(child) for child in node.children]
+            entry["children"] = [self.nodes.index(child) for child in node.children]
+        if node.extras:
+            entry["extras"] = node.extras
         names = [owner.name for owner in owners]
         if node.shape or node.mesh_name != node.name:
             entry["mesh"] = owners.index(node) if node.shape else names.index(node.mesh_name)
@@ -114,13 +113,13 @@ class _Writer:
 
     def skin(self):
         binds = [(Y_UP @ np.array(bone.world().inverted()) @ Y_UP.T).T for bone in self.model.bones]
-        joints = [self.model.nodes.index(bone) for bone in self.model.bones]
+        joints = [self.nodes.index(bone) for bone in self.model.bones]
         return {"joints": joints, "inverseBindMatrices": self.accessor(binds)}
 
     def animation(self, clip):
         samplers, channels = [], []
         for (node, path), (times, values) in clip.channels.items():
-            channels.append({"sampler": len(samplers), "target": {"node": self.model.nodes.index(node), "path": path}})
+            channels.append({"sampler": len(samplers), "target": {"node": self.nodes.index(node), "path": path}})
             samplers.append(
                 {"input": self.accessor(times, bounds=True), "output": self.accessor(TO_Y_UP[path](values))}
             )
@@ -128,12 +127,6 @@ class _Writer:
                 samplers[-1]["interpolation"] = "STEP"
         extras = {key: value for key, value in (("loop", clip.loop), ("events", clip.events)) if value}
         return {"name": clip.name, "samplers": samplers, "channels": channels, "extras": extras}
-
-    def finish_buffer(self):
-        # A view may not be empty, hence the padding.
-        self.loose += bytes(4)
-        self.views[0] = {"buffer": 0, "byteOffset": len(self.data), "byteLength": len(self.loose)}
-        return bytes(self.data + self.loose)
 
 
 def _material(material):
@@ -147,19 +140,21 @@ def _material(material):
 
 
 def encode(model, source_hash):
-    writer = _Writer(model)
-    owners = [node for node in model.nodes + model.spares if node.shape]
+    nodes = model.every_node()
+    writer = _Writer(model, nodes)
+    owners = [node for node in nodes if node.shape]
+    below = {child for node in nodes for child in node.children}
     document = {
         "asset": {"version": "2.0", "generator": "Pelora model kit", "extras": {"sourceHash": source_hash}},
         "scene": 0,
-        "scenes": [{"nodes": [i for i, node in enumerate(model.nodes) if not node.parent]} if model.nodes else {}],
-        "nodes": [writer.node(node, owners) for node in model.nodes],
+        "scenes": [{"nodes": [i for i, node in enumerate(nodes) if node not in below]} if nodes else {}],
+        "nodes": [writer.node(node, owners) for node in nodes],
         "meshes": [writer.mesh(node) for node in owners],
         "skins": [writer.skin()] if model.bones else [],
         "animations": [writer.animation(clip) for clip in model.clips],
         "materials": [_material(material) for material in writer.materials],
     }
-    data = writer.finish_buffer()
+    data = bytes(writer.data)
     document.update(accessors=writer.accessors, bufferViews=writer.views, buffers=[{"byteLength": len(data)}])
     text = json.dumps({key: value for key, value in document.items() if value != []}, separators=(",", ":")).encode()
     text += b" " * (-len(text) % 4)

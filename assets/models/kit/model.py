@@ -44,6 +44,7 @@ class Node:
         self.at, self.turn, self.size = triple(at), triple(turn), triple(size)
         self.mesh_name = name
         self.hidden = False  # shrunk to nothing until a clip scales it
+        self.extras = {}
         self.children = []
         if parent:
             parent.children.append(self)
@@ -79,7 +80,7 @@ class Model:
         return self.marker(name, at, (-pitch, 0, -yaw))
 
     def mesh(self, name, shape, material=None, at=0, turn=0, size=1):
-        """A mesh that no node shows. The placement only tells bake where it will stand."""
+        """A mesh that the game fetches by name. It stands at its placement below `Spares`, out of the game's sight."""
         self.spares.append(Node(name, self._dressed(shape, material), at, turn, size, None))
         return self.spares[-1]
 
@@ -99,6 +100,15 @@ class Model:
         self.bones.append(self.add(name, at=local, turn=turn, parent=parent))
         self.bones[-1].hidden = hidden
         return self.bones[-1]
+
+    def every_node(self):
+        """The nodes, then `Spares` with a node below it for each mesh kept aside, so that every mesh is in
+        the scene. The game leaves `Spares` out; other tools see it hidden, unless there is nothing else."""
+        if not self.spares:
+            return self.nodes
+        holder = Node("Spares", None, 0, 0, 1, None)
+        holder.children, holder.hidden, holder.extras = list(self.spares), bool(self.nodes), {"spare": True}
+        return [*self.nodes, holder, *self.spares]
 
     def clip(self, name, length, loop=False):
         self.clips.append(Clip(name, length, loop))

@@ -184,8 +184,9 @@ void ImportNodes(const tinygltf::Model& file, Model& model) {
            "a node names no mesh");
     for (const int child : source.children) Expect(++parents.at(child) == 1, "a node has two parents");
   }
+  // Spare meshes hang below a node of their own so that other tools see them; the model leaves it out.
   for (size_t i = 0; i < parents.size(); ++i) {
-    if (parents[i] == 0) model.roots.push_back(int(i));
+    if (parents[i] == 0 && !Extras(file.nodes[i]).BoolOr("spare", false)) model.roots.push_back(int(i));
   }
 }
 

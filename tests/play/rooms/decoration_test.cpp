@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/assets/model.h"
 #include "house_test.h"
 #include "pet/player_status.h"
@@ -116,6 +118,23 @@ TEST_F(DecorationTest, EveryVariantOfEveryRoomFitsItsModel) {
       // A missing mesh or picture is logged, which fails the test.
       for (int variant = 0; variant < ScriptableFurniture::kVariants; ++variant) furnishing.Show(variant);
     }
+  }
+}
+
+TEST_F(DecorationTest, TheVariantsThatAModelKeepsAsideAreNotInTheRoom) {
+  Start("Garden");
+  for (const Room room : {Room::Entrance, Room::Kitchen, Room::Bedroom, Room::Garden}) {
+    Object& set = AddModel(Scenes::Active(), InfoOf(room).model);
+    int aside = 0;
+    for (const Furnishing& furnishing : FurnishingsOf(room, set)) {
+      const auto& variants = furnishing.list.furnitureInfoList;
+      for (const auto& item : variants | std::views::drop(1)) {
+        if (item.mesh.empty() || item.mesh == variants[0].mesh) continue;
+        ++aside;
+        EXPECT_FALSE(set.Find(item.mesh.substr(item.mesh.find('#') + 1))) << item.mesh;
+      }
+    }
+    EXPECT_GT(aside, 0) << InfoOf(room).model;
   }
 }
 
