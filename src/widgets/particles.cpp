@@ -103,6 +103,13 @@ ParticleSystem& AddEffect(Object& parent, std::string name, Effect effect, float
   return parent.AddChild(std::move(name)).Add<ParticleSystem>(SettingsOf(effect, scale));
 }
 
+void RestartWithChildren(ParticleSystem& effect) {
+  for (ParticleSystem* part : effect.object.GetAllInChildren<ParticleSystem>()) {
+    part->Clear();
+    part->Play();
+  }
+}
+
 ParticleSystem& PlayEffect(Object& parent, Effect effect, Vec3 position, float scale) {
   ParticleSystem& particles = AddEffect(parent, "Effect", effect, scale);
   particles.object.SetPosition(position);

@@ -28,6 +28,8 @@ inline constexpr float kCanvasUnitsPerRoomUnit = 24;
 ParticleSettings SettingsOf(Effect effect, float scale = 1);
 /// A new child with the effect; change its `settings` to taste.
 ParticleSystem& AddEffect(Object& parent, std::string name, Effect effect, float scale = 1);
+/// Begins a round of the effect and of every effect inside it, without what is left of the last.
+void RestartWithChildren(ParticleSystem& effect);
 /// Plays one round at a world position, over the sprites there, and then removes itself.
 ParticleSystem& PlayEffect(Object& parent, Effect effect, Vec3 position, float scale = 1);
 

@@ -1,4 +1,7 @@
 // The voice echo: hold the button and she listens, let go and she says it back.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/microphone.h"
 #include "engine/core/time.h"
 #include "engine/platform.h"
@@ -15,6 +18,50 @@ namespace pelora {
 namespace {
 
 Microphone& Mic() { return *GetPlatform().microphone; }
+
+/// Her own voice clips are cooked to about this level over the stretches where they sound, and she says the
+/// echo on her voice's volume, so that the child's words come back as loud as her chirps.
+constexpr float kVoiceLevel = 0.21f;  // -13.5 dBFS
+/// A whisper is raised that far; the hiss of a room where nobody spoke is not made into a voice.
+constexpr float kMostGain = 31.6f;  // +30 dB
+constexpr float kCeiling = 0.89f;   // -1 dBFS
+
+/// The loudness of the stretches of a fiftieth of a second that are within 20 dB of the loudest.
+float SoundingLevel(const std::vector<float>& samples, int rate) {
+  const size_t window = std::max(size_t(rate / 50), size_t(1));
+  std::vector<double> energies;
+  for (size_t start = 0; start < samples.size(); start += window) {
+    const size_t end = std::min(start + window, samples.size());
+    double sum = 0;
+    for (size_t i = start; i < end; ++i) sum += double(samples[i]) * samples[i];
+    energies.push_back(sum / double(end - start));
+  }
+  const double floor = std::max(std::ranges::max(energies) / 100, 1e-8);
+  double sum = 0;
+  size_t count = 0;
+  for (const double energy : energies) {
+    if (energy < floor) continue;
+    sum += energy;
+    ++count;
+  }
+  return count ? float(std::sqrt(sum / double(count))) : 0;
+}
+
+/// Brings a recording to her voice's level. Its peaks are held under the ceiling by a gain that drops at
+/// once and comes back within a few hundredths of a second, so that a shout is neither clipped nor made
+/// quieter as a whole.
+void LevelLikeHerVoice(std::vector<float>& samples, int rate) {
+  const float level = SoundingLevel(samples, rate);
+  if (level <= 0) return;
+  const float gain = std::min(kVoiceLevel / level, kMostGain);
+  const float release = std::exp(-1.0f / (0.05f * float(rate)));
+  float envelope = 0;
+  for (float& sample : samples) {
+    sample *= gain;
+    envelope = std::max(std::abs(sample), envelope * release);
+    if (envelope > kCeiling) sample *= kCeiling / envelope;
+  }
+}
 
 }  // namespace
 
@@ -95,6 +142,8 @@ void Player_Entrance::PlayAudio(std::string speakingState, std::string idleState
   DisableButtonRecordingButton();
   anim->SetBool("Talking", true);
   anim->Play(speakingState);
+  LevelLikeHerVoice(samples, sampleRate);
+  if (AudioManager::instance) audioSource->volume = AudioManager::instance->maxPlayerAnimationsVolume;
   audioSource->clip = MakeAudioClip("Audio Recorded", std::move(samples), sampleRate);
   audioSource->Play();
   EngineLog::Info("Audio clip length: {}", audioSource->clip->seconds);

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/application.h"
 #include "frame/save_manager.h"
 #include "play/cupcakes/cafe_test.h"
+#include "support/pixels.h"
+#include "widgets/palette.h"
 
 namespace pelora::cupcakes {
 namespace {
@@ -110,6 +113,29 @@ TEST_F(CafeLevels, WhatALevelAddsSparklesAMomentAfterItBegins) {
       EXPECT_LT(glm::distance(sparkles.object.Position(), Scenes::Active().Require(newest).Position()),
                 0.01f);
     }
+  }
+}
+
+// Over the new dough, for the better part of a second, a good share of what the child sees is sparkle.
+TEST_F(CafeLevels, TheSparkleOverWhatIsNewIsPlainOnEveryScreen) {
+  for (const Int2 size : {Int2(540, 960), Int2(720, 1600), Int2(768, 1024)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    options.size = size;
+    StartLevel(4);
+    game->Step(2.9f);
+    const Rect around = game->See("dough_2").value().rect.Grown(game->See("dough_2")->rect.Size().x / 2);
+    const auto sparkle = [&] {
+      const Bitmap shown = Screen::Capture();
+      return float(CountNear(shown, around, kWhite, 30) + CountNear(shown, around, Palette::kSun, 30)) /
+             (around.Size().x * around.Size().y);
+    };
+    const float before = sparkle();
+    int plainFrames = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+      game->Step(0.1f);
+      if (sparkle() - before > 0.1f) ++plainFrames;
+    }
+    EXPECT_GE(plainFrames, 5);
   }
 }
 

@@ -122,11 +122,8 @@ TEST_F(PompluTest, WithoutAChainTheHandPointsAtTheShuffle) {
 
 TEST_F(PompluTest, AFullBarRetiresTheOldestKindWhileChainsGoOn) {
   StartGame();
-  while (!The<PompluTokenChanger>().AnimationIsRunning()) {
-    Settle();
-    Play(ShuffleUntilChain(3));
-    game->Step(0.5f);
-  }
+  FillTheBar();
+  game->Step(0.5f);
   const Chain board = Board();
   DragOver({*std::ranges::find(board, TokenID::YELLOW_DAISY, &PompluToken::tokenID)});
   EXPECT_FALSE(Sees("BluePoint"));
@@ -148,6 +145,39 @@ TEST_F(PompluTest, AFullBarRetiresTheOldestKindWhileChainsGoOn) {
     Settle();
   }
   EXPECT_GT(CountOf(TokenID::DOLBIN), 0u);
+}
+
+// The new kind's face has its show above the basket, where at its largest it covers the counters for a
+// moment.
+TEST_F(PompluTest, TheNewKindsFaceHidesNoTokenThatCanBePlayed) {
+  for (const Int2 size : {Int2(540, 960), Int2(720, 1600), Int2(768, 1024)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    options.size = size;
+    StartGame();
+    FillTheBar();
+    const TokenID blocked = The<PompluController>().GetFirstTokenID();
+    const PompluTokenChanger& changer = The<PompluTokenChanger>();
+    float largest = 0;
+    int framesOnStage = 0;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+      game->Frame();
+      const std::optional<Sighting> face = game->See("NewToken");
+      const Vec2 stage = Driver::Flipped(Camera::Main()->WorldToScreenPoint(changer.finalPos->Position()));
+      // On its way there and home it passes over the basket.
+      if (!face || glm::distance(face->rect.Center(), stage) > 1) continue;
+      ++framesOnStage;
+      largest = std::max(largest, changer.imgTokenToUnlock->object.localScale.x);
+      for (const Sighting& seen : game->Look()) {
+        const PompluToken* token = seen.object->Get<PompluToken>();
+        if (!token || token->tokenID == blocked || !token->GetBody().IsSleeping()) continue;
+        EXPECT_TRUE(face->rect.Intersection(seen.rect).IsEmpty())
+            << NameOf(token->tokenID) << " under the face at frame " << frame;
+      }
+    }
+    EXPECT_GT(framesOnStage, 2 * 60);
+    EXPECT_GE(largest, 8);
+    EXPECT_EQ(changer.imgSlider->fillAmount, 0);
+  }
 }
 
 TEST_F(PompluTest, ALongSpawnComesRoundToTheFirstPointsAgain) {

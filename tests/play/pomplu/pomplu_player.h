@@ -59,6 +59,15 @@ class PompluTest : public PlayTest {
     DragOver(chain);
     game->Up();
   }
+  /// Leaves just after the release of the chain that fills it.
+  void FillTheBar() {
+    for (;;) {
+      Settle();
+      Play(ShuffleUntilChain(3));
+      if (The<PompluTokenChanger>().AnimationIsRunning()) return;
+      game->Step(0.5f);
+    }
+  }
 
  private:
   static bool Extend(Chain& chain, const Chain& board, size_t length) {

@@ -57,7 +57,8 @@ class EchoDevicesTest : public HouseTest {
     for (Block block; file.read(reinterpret_cast<char*>(block), sizeof block);) {
       std::complex<double> sum;
       for (int i = 0; i < kHundredth; ++i) sum += std::polar(1.0, kPitch * i) * (block[i][0] / 32768.0);
-      count += 2 * std::abs(sum) / kHundredth > 0.3;
+      // It comes back at her voice's level, a quarter of full scale at most.
+      count += 2 * std::abs(sum) / kHundredth > 0.04;
     }
     return count;
   }

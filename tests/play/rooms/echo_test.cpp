@@ -2,6 +2,7 @@
 #include "engine/audio/microphone.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "frame/audio_manager.h"
 #include "house_test.h"
 #include "pet/pelora_model.h"
 #include "rooms/entrance/player_entrance.h"
@@ -29,10 +30,11 @@ struct ToneMicrophone : Microphone {
   size_t Position() override { return deaf ? 0 : size_t(((open ? Time::Now() : to) - from) * kRate); }
   std::vector<float> Samples() override {
     std::vector<float> samples(Position());
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = SampleAt(i);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = sound(i);
     return samples;
   }
 
+  std::function<float(size_t)> sound = SampleAt;
   bool present = true, deaf = false, open = false;
   double from = 0, to = 0;
 };
@@ -40,13 +42,43 @@ struct ToneMicrophone : Microphone {
 /// Keeps the recordings that are played aloud.
 struct Loudspeaker : AudioOutput {
   void Play(VoiceId, AudioClipPtr clip, bool, float volume) override {
-    if (!clip->samples.empty() && volume > 0) echoes.push_back(clip);
+    if (clip->samples.empty() || volume <= 0) return;
+    echoes.push_back(clip);
+    volumes.push_back(volume);
   }
   void Adjust(VoiceId, float, bool) override {}
   void Stop(VoiceId) override {}
 
   std::vector<AudioClipPtr> echoes;
+  std::vector<float> volumes;
 };
+
+float Decibels(float level) { return 20 * std::log10(level); }
+
+float RmsOf(const std::vector<float>& samples) {
+  double sum = 0;
+  for (const float sample : samples) sum += double(sample) * sample;
+  return float(std::sqrt(sum / double(samples.size())));
+}
+
+/// The middle loudness of her own voice clips, as `sox` measures a file.
+float HerVoiceDecibels() {
+  const std::filesystem::path folder = LoadAudioClip("voice/talking_speak")->file.parent_path();
+  std::vector<float> levels;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".ogg") continue;
+    const std::string command = fmt::format("sox '{}' -n stats 2>&1", entry.path().string());
+    FILE* pipe = popen(command.c_str(), "r");
+    char line[256];
+    while (pipe && std::fgets(line, sizeof line, pipe)) {
+      if (std::string_view(line).starts_with("RMS lev dB")) levels.push_back(std::stof(line + 10));
+    }
+    if (pipe) pclose(pipe);
+  }
+  EXPECT_GT(levels.size(), 20u);
+  std::ranges::nth_element(levels, levels.begin() + levels.size() / 2);
+  return levels[levels.size() / 2];
+}
 
 class EchoTest : public HouseTest {
  protected:
@@ -90,12 +122,40 @@ TEST_F(EchoTest, SheListensWhileTheButtonIsHeldAndSaysItBack) {
   EXPECT_EQ(Anim().LayerWeight(kListeningLayer), 0);
   EXPECT_FALSE(CanRecord());
   ASSERT_EQ(speaker->echoes.size(), 1u);
-  EXPECT_EQ(speaker->echoes[0]->samples, microphone->Samples());
+  EXPECT_EQ(speaker->echoes[0]->samples.size(), microphone->Samples().size());
   EXPECT_NEAR(speaker->echoes[0]->seconds, 1.5f, 0.05f);
 
   game->Step(0.7f);
   EXPECT_EQ(PetState(), State::IDLE);
   EXPECT_TRUE(CanRecord());
+}
+
+// Syllables of a quarter of a second with short breaths between, as a child says a few words.
+TEST_F(EchoTest, TheChildsWordsComeBackAsLoudAsHerOwnVoiceAndUnclipped) {
+  const struct {
+    const char* said;
+    float peak;
+  } cases[] = {{"whispered", 0.03f}, {"spoken", 0.3f}, {"shouted into an overdriven microphone", 4}};
+  Enter("Entrance");
+  const float herVoice = HerVoiceDecibels() + Decibels(AudioManager::instance->maxPlayerAnimationsVolume);
+  for (const auto& voice : cases) {
+    SCOPED_TRACE(voice.said);
+    microphone->sound = [peak = voice.peak](size_t index) {
+      const float time = float(index) / ToneMicrophone::kRate, syllable = std::fmod(time, 0.35f);
+      if (syllable > 0.25f) return 0.0f;
+      const float tone = std::sin(1382 * time) + 0.5f * std::sin(2765 * time) + 0.3f * std::sin(4147 * time);
+      return std::clamp(peak * std::sin(syllable / 0.25f * 3.1416f) * tone / 1.6f, -1.0f, 1.0f);
+    };
+    speaker->echoes.clear();
+    speaker->volumes.clear();
+    Say(2.5f);
+    ASSERT_EQ(speaker->echoes.size(), 1u);
+    const std::vector<float>& echo = speaker->echoes[0]->samples;
+    EXPECT_NEAR(Decibels(RmsOf(echo) * speaker->volumes[0]), herVoice, 3);
+    EXPECT_LT(std::ranges::max(echo, {}, [](float sample) { return std::abs(sample); }), 1);
+    ASSERT_TRUE(WaitUntil([] { return PetState() == State::IDLE; }));
+    game->Step(0.5f);
+  }
 }
 
 TEST_F(EchoTest, AShortPressIsDroppedAndALongOneEndsAtThirtySeconds) {

@@ -10,6 +10,7 @@
 #include "minigames/score/cupcakes/generators_controller.h"
 #include "minigames/score/cupcakes/popups.h"
 #include "pet/player_status.h"
+#include "widgets/particles.h"
 
 namespace pelora::cupcakes {
 
@@ -66,7 +67,7 @@ void CCGameManager::ShowWhatIsNew() {
   if (!level.targets.empty()) newest = kitchen.GetTarget(level.targets.front());
   if (!newest) return;
   unlockParticles->object.SetPosition(newest->object.Position());
-  unlockParticles->Play();
+  RestartWithChildren(*unlockParticles);
 }
 
 bool CCGameManager::CheckForWin() {

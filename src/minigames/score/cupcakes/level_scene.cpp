@@ -39,6 +39,32 @@ class Wall : public Component {
   void LateUpdate() override { object.localPosition = counter->localPosition; }
 };
 
+/// What is new this level is shown by a burst that a child cannot miss, over the bowls and machines: big
+/// stars in the palette's strongest colours, white sparkles, and twinkles that stay on it a little longer.
+ParticleSystem& AddUnlockSparkle(Object& canvas) {
+  using namespace Palette;
+  ParticleSystem& stars = AddEffect(canvas, "Unlocked", Effect::Stars);
+  stars.settings.colors = {kSun, kSun, kPink, kCoral, kMint, kSky};
+  stars.settings.burst = 22;
+  stars.settings.size = {95, 165};
+  stars.settings.lifetime = {1.1f, 1.6f};
+  stars.settings.gravity = {0, -600, 0};
+  stars.settings.endSize = 0.55f;
+
+  ParticleSystem& sparkles = AddEffect(stars.object, "Sparkles", Effect::Sparkles);
+  sparkles.settings.burst = 20;
+  sparkles.settings.size = {110, 200};
+  sparkles.settings.lifetime = {0.7f, 1.1f};
+
+  ParticleSystem& twinkles = AddEffect(stars.object, "Twinkles", Effect::Twinkle);
+  twinkles.settings.loop = twinkles.settings.playOnEnable = false;
+  twinkles.settings.colors = {kWhite, kSun};
+  twinkles.settings.rate = 14;
+  twinkles.settings.duration = 1.5f;
+  twinkles.settings.size = {70, 130};
+  return stars;
+}
+
 }  // namespace
 
 void BuildLevel(Object& scene) {
@@ -60,7 +86,6 @@ void BuildLevel(Object& scene) {
   for (const float x : {-672, 672})
     AddDecoration(area, "Plant", "cafe/room/pot_plant").object.At(Drawn(x, 740));
   AddKitchen(area, *game.config);
-  game.unlockParticles = AddEffect(area, "Unlocked", Effect::Stars);
 
   auto& fit = canvas.Add<CCGamePivot>();
   fit.canvas = canvas.Require<Canvas>();
@@ -71,6 +96,7 @@ void BuildLevel(Object& scene) {
   fit.customersCanvasPivot =
       area.AddChild("CustomersPivot").Anchored({0.5f, kAnchor}, {0, (1 - kAnchor) * 1920 - kCustomerFeet});
 
+  game.unlockParticles = AddUnlockSparkle(canvas);
   AddInterface(canvas, game);
   ParticleSystem& confetti = AddEffect(canvas, "Confetti", Effect::Confetti, 1.2f);
   confetti.settings.playOnEnable = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/particle_system.h"
+#include "widgets/particles.h"
 
 namespace pelora {
 
@@ -10,14 +11,6 @@ template <class T, class IsBusy>
 T* FirstFree(const std::vector<Ref<T>>& pool, IsBusy isBusy) {
   const auto found = std::ranges::find_if(pool, [&](Ref<T> item) { return !std::invoke(isBusy, *item); });
   return found == pool.end() ? nullptr : found->Get();
-}
-
-/// Plays an effect and those below it afresh.
-inline void RestartWithChildren(ParticleSystem& effect) {
-  for (ParticleSystem* part : effect.object.GetAllInChildren<ParticleSystem>()) {
-    part->Clear();
-    part->Play();
-  }
 }
 
 }  // namespace pelora

@@ -11,6 +11,23 @@ constexpr Vec2 kTopRightButton{-kMargin - kButtonSize / 2, -kTopRowHeight / 2};
 /// The middle of the row on the basket's front, and of the counters' row.
 constexpr float kBottomRow = 165, kCounterRow = -kTopRowHeight - 62;
 constexpr int kCoinBursts = 4;
+/// The new kind's face at rest on the bar. It grows to eight times this, and a tenth more as it overshoots;
+/// that must fit in the sky between the banner and the pile, on every screen shape.
+constexpr float kNewTokenSize = 44, kNewTokenLargestScale = 8.6f;
+/// The top row hangs this far below the banner.
+constexpr float kBannerGap = 50;
+
+/// Keeps the effects that lie in the world on the stage, which lies on the canvas.
+class Carries : public Component {
+ public:
+  Ref<Object> carried;
+
+ protected:
+  void LateUpdate() override {
+    const Vec3 place = object.Position();
+    carried->SetPosition({place.x, place.y, 0});
+  }
+};
 
 PompluTimer& AddTimer(Object& top) {
   const ProgressBar bar = AddProgressBar(top, "Timer", Palette::kMint, {540, 112});
@@ -44,11 +61,18 @@ void AddCounters(Object& top, PompluController& controller) {
   controller.coins = coins;
 }
 
-// It lies in the world, where it can pass behind the tokens.
-void AddGlory(Object& scene, PompluTokenChanger& changer) {
-  Object& stage = scene.AddChild("Glory").At(0, 1.5f).Hidden();
+// The new face has its show in the sky, just below the banner: at its largest it covers the counters for a
+// moment, and none of the tokens in the basket. The glory around it lies in the world, where it can pass
+// behind the tokens.
+void AddGlory(Object& scene, Object& top, PompluTokenChanger& changer) {
+  constexpr float kClearance = 10;
+  Object& stage =
+      top.AddChild("NewTokenStage")
+          .Anchored(Anchor::kTop, {0, kBannerGap - kClearance - kNewTokenSize * kNewTokenLargestScale / 2});
   changer.finalPos = stage;
-  changer.firstParticleSystem = stage.Add<ParticleSystem>(ParticleSettings{.sprites = {LoadSprite("fx/rays")},
+  Object& glory = scene.AddChild("Glory").Hidden();
+  stage.Add<Carries>().carried = glory;
+  changer.firstParticleSystem = glory.Add<ParticleSystem>(ParticleSettings{.sprites = {LoadSprite("fx/rays")},
                                                                            .colors = {Color::Hex(0xfff3b8)},
                                                                            .burst = 1,
                                                                            .duration = 5,
@@ -58,7 +82,7 @@ void AddGlory(Object& scene, PompluTokenChanger& changer) {
                                                                            .spin = 40,
                                                                            .followEmitter = true});
   const auto addShower = [&](const char* name, Effect effect) -> ParticleSystem& {
-    ParticleSystem& shower = AddEffect(stage, name, effect, 1.3f * kPompluUnitsPerCanvasUnit);
+    ParticleSystem& shower = AddEffect(glory, name, effect, 1.3f * kPompluUnitsPerCanvasUnit);
     shower.settings.loop = shower.settings.playOnEnable = shower.settings.followEmitter = true;
     shower.settings.rate = 24;
     shower.settings.burst = 0;
@@ -71,11 +95,12 @@ void AddGlory(Object& scene, PompluTokenChanger& changer) {
 PompluTokenChanger& AddTokenChanger(Object& safe) {
   const ProgressBar bar = AddProgressBar(safe, "TokenChanger", Palette::kPink, {580, 104});
   bar.object.Anchored(Anchor::kBottom, {-200, kBottomRow});
-  AddDecoration(bar.object, "Seat", "ui/round/cream", Vec2(190)).object.Anchored(Anchor::kRight);
+  AddDecoration(bar.object, "Seat", "ui/round/cream", Vec2(kNewTokenSize * 1.6f))
+      .object.Anchored(Anchor::kRight, {-30, 0});
   auto& changer = bar.object.Add<PompluTokenChanger>();
   changer.imgSlider = bar.fill;
-  changer.imgTokenToUnlock = AddDecoration(bar.object, "NewToken", "ui/gift", Vec2(145));
-  changer.imgTokenToUnlock->object.Anchored(Anchor::kRight, {0, 2});
+  changer.imgTokenToUnlock = AddDecoration(bar.object, "NewToken", "ui/gift", Vec2(kNewTokenSize));
+  changer.imgTokenToUnlock->object.Anchored(Anchor::kRight, {-30, 1});
   return changer;
 }
 
@@ -155,7 +180,7 @@ void AddPompluHud(Object& scene, Camera& camera, PompluController& controller) {
 
   controller.tokenChanger = AddTokenChanger(safe);
   controller.tokenChanger->pompluController = controller;
-  AddGlory(scene, *controller.tokenChanger);
+  AddGlory(scene, top, *controller.tokenChanger);
   AddShuffle(safe, controller);
 }
 
