@@ -93,6 +93,8 @@ bool SceneManager::CustomLoadScene(std::string sceneName, LoadSceneMode mode, bo
 Routine SceneManager::Load(std::string sceneName, LoadSceneMode mode, Transition* transition,
                            Action onLoaded) {
   const bool inputWasAllowed = std::exchange(*CustomInputManager::inputAllowed, false);
+  // Not done until the engine has built the scene (or given up), which happens before it wakes.
+  std::shared_ptr<const SceneLoad> request = nextScene = std::make_shared<SceneLoad>();
   LogManager::Log("Loading Scene: " + sceneName);
   const std::string previousScene = std::exchange(currentSceneName, sceneName);
   OnStartLoadingScene_SceneName(sceneName);
@@ -109,6 +111,7 @@ Routine SceneManager::Load(std::string sceneName, LoadSceneMode mode, Transition
   }
 
   const std::shared_ptr<SceneLoad> load = Scenes::Load(sceneName, mode);
+  if (nextScene == request) nextScene = request = load;
   // Without a cover there is no reason to keep the old scene up for another frame.
   load->allowActivation = !transition;
   while (!load->isDone) {
@@ -125,6 +128,7 @@ Routine SceneManager::Load(std::string sceneName, LoadSceneMode mode, Transition
   } else if (onLoaded) {
     Guard("the end of a scene load", onLoaded);
   }
+  if (nextScene == request) nextScene.reset();
   OnSceneLoaded();
 }
 

@@ -41,6 +41,9 @@ class SceneManager : public Manager<SceneManager> {
   /// Covers the screen, calls back, and uncovers it; the input gate is left alone.
   static void RunTransition(TransitionType transitionType, Callback<> onTurnOffScreen = {});
   static bool IsTransitionRunning() { return InOffice() && instance->activeTransition; }
+  /// From an accepted request until the next scene has been built: whatever the scene on screen still does
+  /// must leave the input gate closed, for the next scene to open.
+  static bool IsLeavingScene() { return InOffice() && instance->nextScene && !instance->nextScene->isDone; }
   /// The name of the last accepted request, also while the old scene is still on screen.
   static std::string GetCurrentSceneName() { return InOffice() ? instance->currentSceneName : ""; }
   /// Picks the picture of the next mini-game transition; a scene without one keeps the last.
@@ -68,6 +71,8 @@ class SceneManager : public Manager<SceneManager> {
   Transition* activeTransition = nullptr;
   SpritePtr activitySpriteSelected;
   std::string currentSceneName;
+  /// Of the last accepted request, until its routine ends.
+  std::shared_ptr<const SceneLoad> nextScene;
 };
 
 }  // namespace pelora

@@ -7,19 +7,21 @@
 namespace pelora {
 namespace {
 
+constexpr float kCarouselWidth = 1000, kCarouselY = 88, kPurchaseRowY = 250;
+
 void AddBrowser(Object& parent, RoomDecorator& decorator) {
   Object& shelf = parent.AddChild("Browser").Anchored(Anchor::kBottom, {0, 275});
   Object& panel = shelf.AddChild("SelectionPanel").At(0, -900);
   decorator.selectionPanel = panel;
 
-  const Carousel carousel = AddCarousel(panel, "PreviousOption", "NextOption", 1000);
-  carousel.object.At(0, 88);
+  const Carousel carousel = AddCarousel(panel, "PreviousOption", "NextOption", kCarouselWidth);
+  carousel.object.At(0, kCarouselY);
   carousel.previous.Calls(decorator, &RoomDecorator::PreviousOption);
   carousel.next.Calls(decorator, &RoomDecorator::NextOption);
   decorator.objectName = carousel.label;
 
   decorator.purchaseButton = AddPillButton(panel, "Select", Hue::Leaf, "");
-  decorator.purchaseButton->Calls(decorator, &RoomDecorator::Select).object.At(0, 250);
+  decorator.purchaseButton->Calls(decorator, &RoomDecorator::Select).object.At(0, kPurchaseRowY);
 }
 
 std::string IconOf(const RoomInfo& room, const FurnitureCategory& category) {
@@ -45,6 +47,14 @@ void AddDecorationPanel(Object& parent, const RoomInfo& room, RoomDecorator& dec
         .onClick.Add(decorator, [&decorator, id] { decorator.SetActualFurnitureID(id); });
     ++id;
   }
+}
+
+void AddFoldButton(BedroomDecorator& decorator) {
+  constexpr float kSize = 150, kGap = 40;
+  // Over the right arrow, with room between them for a small finger.
+  AddRoundButton(*decorator.selectionPanel, "CloseRoomsButtonParentPanel", Hue::Mint, "down", kSize)
+      .Calls(decorator, &BedroomDecorator::CloseRoomsButtonParentPanel)
+      .object.At((kCarouselWidth - kButtonSize) / 2, kCarouselY + kButtonSize / 2 + kGap + kSize / 2);
 }
 
 }  // namespace pelora

@@ -25,9 +25,18 @@ void RoomDecorator::SetActualFurnitureID(int furnitureID) {
 }
 
 Routine RoomDecorator::FirstLoadButtons() {
+  if (!hiddenY) hiddenY = selectionPanel->localPosition.y;
+  return SlideSelectionPanel(9);
+}
+
+Routine RoomDecorator::FoldButtons() {
+  return SlideSelectionPanel(hiddenY.value_or(selectionPanel->localPosition.y));
+}
+
+Routine RoomDecorator::SlideSelectionPanel(float toY) {
   CustomInputManager::inputAllowed = false;
   const float start = selectionPanel->localPosition.y;
-  co_await CustomTween::Play(0.4f, [&](float t) { selectionPanel->localPosition.y = Lerp(start, 9, t); });
+  co_await CustomTween::Play(0.4f, [&](float t) { selectionPanel->localPosition.y = Lerp(start, toY, t); });
   CustomInputManager::inputAllowed = true;
 }
 
@@ -82,10 +91,14 @@ void RoomDecorator::UncolorAllSelectionButtons() {
 }
 
 void BedroomDecorator::CloseRoomsButtonParentPanel() {
+  if (!CustomInputManager::inputAllowed || actualFurnitureID == NONE) return;
+  AudioManager::PlaySound(SoundID::UI_CLICK);
   // With no category active, nothing would ever take an unbought preview off the room.
   Close();
   UncolorAllSelectionButtons();
   actualFurnitureID = NONE;
+  // Arrows and a price that answer nothing stay out of sight until the next category slides them in.
+  StartRoutine(FoldButtons());
 }
 
 }  // namespace pelora

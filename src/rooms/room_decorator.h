@@ -32,6 +32,8 @@ class RoomDecorator : public Component {
  protected:
   virtual void Show(const Furnishing& furnishing, int variant) { furnishing.Show(variant); }
   void UncolorAllSelectionButtons();
+  /// Slides the browser back out of sight, where it waited before the first category was chosen.
+  Routine FoldButtons();
 
   int actualFurnitureID = NONE;
 
@@ -41,6 +43,8 @@ class RoomDecorator : public Component {
   void SetChanges();
   void ChangeSelectionPanelName();
   Routine FirstLoadButtons();
+  /// The input gate stays closed while the browser moves.
+  Routine SlideSelectionPanel(float toY);
 
   const Furnishing& Active() const { return furnishings.at(actualFurnitureID); }
   const ScriptableFurniture& GetScriptableFromFurnitureID() const { return Active().list; }
@@ -51,6 +55,8 @@ class RoomDecorator : public Component {
 
   /// Of the active category; every other one shows its saved variant.
   int shown = 0;
+  /// Where the browser waits out of sight, taken before it first slides in.
+  std::optional<float> hiddenY;
 };
 
 class EntranceDecorator : public RoomDecorator {
@@ -67,7 +73,7 @@ class BedroomDecorator : public RoomDecorator {
  public:
   enum FurnitureID { WALL, FLOOR, PICTURE, RUG, QUILT };
 
-  /// Leaves no category active.
+  /// Leaves no category active, and folds the browser away.
   void CloseRoomsButtonParentPanel();
 };
 

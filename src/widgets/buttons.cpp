@@ -38,6 +38,12 @@ Kind& AddButton(Object& parent, std::string name, SpritePtr sprite, Vec2 size) {
   return button;
 }
 
+void PlaceLabel(PillButton& button, bool besideIcon) {
+  const float height = button.object.layout.size.y;
+  button.label->object.Stretched({height * (besideIcon ? 0.88f : 0.3f), height * 0.2f},
+                                 {height * 0.3f, height * 0.14f});
+}
+
 }  // namespace
 
 SpritePtr RoundSprite(Hue hue) { return LoadSprite(fmt::format("ui/round/{}", LookOf(hue).name)); }
@@ -74,6 +80,12 @@ void PillButton::SetHue(Hue hue) {
   label->outlineColor = LookOf(hue).outline;
 }
 
+void PillButton::ShowIcon(bool shown) {
+  if (!icon) return;
+  icon->SetActive(shown);
+  PlaceLabel(*this, shown);
+}
+
 PillButton& AddPillButton(Object& parent, std::string name, Hue hue, std::string text, Vec2 size,
                           std::string_view icon) {
   auto& button = AddButton<PillButton>(parent, std::move(name), nullptr, size);
@@ -81,10 +93,9 @@ PillButton& AddPillButton(Object& parent, std::string name, Hue hue, std::string
   button.pressedScale = {0.96f, 0.88f};
   button.image = button.object.Get<Image>();
   button.label = AddTitle(button.object, "Label", std::move(text), height * 0.42f);
-  button.label->object.Stretched({height * (icon.empty() ? 0.3f : 0.88f), height * 0.2f},
-                                 {height * 0.3f, height * 0.14f});
+  PlaceLabel(button, !icon.empty());
   if (!icon.empty())
-    AddIcon(button.object, icon, height).Anchored(Anchor::kLeft, Vec2(0.56f, 0.03f) * height);
+    button.icon = AddIcon(button.object, icon, height).Anchored(Anchor::kLeft, Vec2(0.56f, 0.03f) * height);
   button.SetHue(hue);
   return button;
 }

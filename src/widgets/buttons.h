@@ -30,8 +30,12 @@ class PillButton : public Button {
  public:
   Ref<Image> image;
   Ref<Text> label;
+  /// Left of the words; none on a pill without one.
+  Ref<Object> icon;
 
   void SetHue(Hue hue);
+  /// While the icon is hidden its room goes to the words.
+  void ShowIcon(bool shown);
 };
 
 /// An icon, named as for a round button, stands left of the words.

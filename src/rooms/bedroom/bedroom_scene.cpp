@@ -3,6 +3,7 @@
 #include "pet/hud.h"
 #include "pet/pelora_model.h"
 #include "rooms/bedroom/bedroom_controller.h"
+#include "rooms/decoration_panel.h"
 #include "widgets/widgets.h"
 
 namespace pelora {
@@ -87,7 +88,9 @@ void BuildBedroom(Object& scene) {
   auto& controller = room.general.object.Add<BedroomController>();
   auto& standing = AddPelora(scene).object.Add<Player_Bedroom_standup>();
   auto& lying = AddPeloraInBed(scene).object.Add<Player_Bedroom_LayingDown>();
-  room.Compose(canvasController, controller, room.decoration.object.Add<BedroomDecorator>(), standing.object);
+  auto& decorator = room.decoration.object.Add<BedroomDecorator>();
+  room.Compose(canvasController, controller, decorator, standing.object);
+  AddFoldButton(decorator);
   const ModeCanvas inBed = AddBedroomViews(set, room.general, controller, standing, lying);
 
   standing.canvasController = canvasController;

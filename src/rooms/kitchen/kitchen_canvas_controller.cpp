@@ -4,6 +4,7 @@
 #include "frame/audio_manager.h"
 #include "frame/custom_input_manager.h"
 #include "frame/custom_tween.h"
+#include "frame/scene_manager.h"
 #include "rooms/kitchen/kitchen_controller.h"
 
 namespace pelora {
@@ -47,7 +48,9 @@ void FeedingModeController::GoToGeneralModeFromFeeding() {
 
 Routine FeedingModeController::AllowInputOnceOpen(Ref<Object> canvas) {
   co_await While([&] { return canvas->IsActive() && canvas->Require<Animator>().NormalizedTime() < 0.98f; });
-  if (canvas->IsActive()) CustomInputManager::inputAllowed = true;
+  // Pelora opens the gate as soon as she waits again, so a way out may have been taken while the canvas slid
+  // in: the gate is then the next scene's to open.
+  if (canvas->IsActive() && !SceneManager::IsLeavingScene()) CustomInputManager::inputAllowed = true;
 }
 
 Routine FeedingModeController::ZoomInCam() {

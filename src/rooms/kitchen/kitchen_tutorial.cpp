@@ -61,6 +61,7 @@ void FeedingControllerTutorial::OnCardTapped(int cardIndex) {
 
 Routine FeedingControllerTutorial::FinishMeal() {
   co_await Until([this] { return player->GetPlayerActualState() == Player::State::IDLE_EATING; });
+  if (SceneManager::IsLeavingScene()) co_return;
   CustomInputManager::inputAllowed = true;
   canvasController->GoToGeneralModeFromFeeding();
 }

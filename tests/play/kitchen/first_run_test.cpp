@@ -44,6 +44,26 @@ TEST_F(FirstRunTest, GoesFromTheAgeGateOverTheKnockAndTheFirstMealIntoTheEntranc
   EXPECT_TRUE(Sees("LoadKitchen"));
 }
 
+// The way on is there while the kitchen view still slides in; the view's end must not open the gate again.
+TEST_F(FirstRunTest, TheWayOnTakenAsTheKitchenComesBackKeepsTheGateShutUntilTheEntranceIsUp) {
+  Enter("KitchenTutorial");
+  Tap("FOOD_10");
+  ASSERT_TRUE(WaitUntil([&] {
+    const std::optional<Sighting> door = game->See("LoadEntrance");
+    return door && door->button && CustomInputManager::inputAllowed;
+  }));
+  game->Tap("LoadEntrance");
+  ASSERT_EQ(SceneManager::GetCurrentSceneName(), "Entrance");
+  EXPECT_LT(Scenes::Find("GeneralCanvas")->Require<Animator>().NormalizedTime(), 0.5f)
+      << "too late to show the fault";
+  while (Scenes::Active().name != "Entrance") {
+    ASSERT_FALSE(CustomInputManager::inputAllowed) << "under the curtain";
+    game->Frame();
+  }
+  ASSERT_TRUE(WaitForScene("Entrance"));
+  Settle();
+}
+
 TEST_F(FirstRunTest, KeptWaitingInTheKitchenSheThinksAndStretchesButStaysAndEats) {
   Enter("KitchenTutorial");
   ASSERT_TRUE(WaitUntil([&] { return Sees("Thought"); }, 20));

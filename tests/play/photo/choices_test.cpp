@@ -50,6 +50,43 @@ TEST_F(PhotoBooth, FramesAndStickersAreBoughtOnceWithCoinsOrAVideo) {
   EXPECT_EQ(TextOf("Name"), "Fairy castle");
 }
 
+// A child who cannot read takes a tick for "yours", so it stands only beside what is.
+TEST_F(PhotoBooth, OnlyWhatIsOwnedWearsTheTickAndAPriceHasThePillToItself) {
+  Enter({"PLAYER_COINS=50"});
+  Press({"TakePhoto"});
+  const std::string owned = Booth().objectPrice->text;
+  struct Step {
+    std::initializer_list<std::string_view> taps;
+    std::string price;
+    bool tick;
+  };
+  const Step steps[] = {
+      {{}, owned, true},
+      {{"Next", "Next", "Next"}, "30<sprite=0>", false},
+      {{"Next", "Next"}, "AD <sprite=1>", false},
+      {{"Prev", "Prev", "Select", "Back"}, owned, true},
+      {{"Select", "Next"}, "20<sprite=0>", false},
+  };
+  for (const Step& step : steps) {
+    Press(step.taps);
+    SCOPED_TRACE(TextOf("Name"));
+    EXPECT_EQ(Booth().objectPrice->text, step.price);
+    const Sighting pill = game->See("Select").value();
+    std::map<std::string, Rect> parts;
+    for (const Sighting& seen : game->Look()) {
+      if (seen.object->Parent() == pill.object.Get()) parts[seen.name] = seen.rect;
+    }
+    ASSERT_TRUE(parts.contains("Label"));
+    EXPECT_EQ(parts.contains("Icon"), step.tick);
+    if (step.tick) {
+      EXPECT_LE(parts["Icon"].max.x, parts["Label"].min.x);
+    } else {
+      EXPECT_NEAR(parts["Label"].Center().x, pill.rect.Center().x, 2);
+    }
+  }
+  EXPECT_EQ(Saved("PLAYER_COINS"), 20);
+}
+
 TEST_F(PhotoBooth, TheStickerFollowsDragPinchAndTwistAndNeverJumps) {
   Enter();
   Press({"TakePhoto", "Select"});

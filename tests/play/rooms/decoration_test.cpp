@@ -157,16 +157,24 @@ TEST_F(DecorationTest, TheCameraGlidesOutAndComesBackToTheViewForItsScreen) {
   EXPECT_NEAR(glm::distance(camera.object.Position(), home), 0, 0.001f);
 }
 
-TEST_F(DecorationTest, LeavingNoCategoryActiveDropsThePreviewAndTheNextOneStillWorks) {
+TEST_F(DecorationTest, TheBedroomsBrowserFoldsAwayDroppingThePreviewAndTheNextCategoryBringsItBack) {
   Enter("BedRoom");
   TapAndSettle("GoToDecorationMode");
   Browse("WALL", 2);
-  The<BedroomDecorator>().CloseRoomsButtonParentPanel();
-  Tap("NextOption");
+  const Rect browser = game->See("NextOption")->rect;
+  TapAndSettle("CloseRoomsButtonParentPanel");
   EXPECT_EQ(Shown(BedroomDecorator::WALL), 0);
   EXPECT_FALSE(Sees("Highlight"));
+  for (const char* part : {"NextOption", "PreviousOption", "Select", "CloseRoomsButtonParentPanel"}) {
+    EXPECT_FALSE(Sees(part)) << part;
+  }
+
   Browse("RUG", 1);
   EXPECT_EQ(Shown(BedroomDecorator::RUG), 1);
+  EXPECT_EQ(game->See("NextOption")->rect, browser);
+  TapAndSettle("GoToGeneralMode");
+  EXPECT_EQ(Shown(BedroomDecorator::RUG), 0);
+  EXPECT_EQ(Saved("BEDROOM_WALL") + Saved("BEDROOM_RUG"), 0);
 }
 
 TEST_F(DecorationTest, AKitchenWithoutADecoratorShowsTheSavedFurniture) {

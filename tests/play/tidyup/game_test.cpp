@@ -73,6 +73,52 @@ TEST_F(TidyUpGame, AMilestonePaysItsLastLayoutOnceAndIsKept) {
   EXPECT_EQ(Saved("PLAYER_COINS"), 12);
 }
 
+// Between a milestone's last pair and its pop-up the cupboards slide away for three seconds. However the
+// child goes in that time, the win that is counted is paid, and only once; a layout that is not the last pays
+// nothing.
+TEST_F(TidyUpGame, AWinIsPaidOnceHoweverTheChildLeavesBeforeItsPopUp) {
+  int coins = 0;
+  struct Way {
+    const char* name;
+    bool lastLayout;
+    std::function<void()> leave;
+  };
+  const Way ways[] = {
+      {"waits for the pop-up", true,
+       [&] {
+         Tap("Continue");
+         WaitForNextDeal();
+       }},
+      {"goes back to the house", true,
+       [&] {
+         Tap("ExitGame");
+         ASSERT_TRUE(WaitUntil([&] { return Sees("CoinsText"); }));
+         EXPECT_EQ(TextOf("CoinsText"), std::to_string(coins + 12));
+       }},
+      {"closes the game", true, [&] { Quit(); }},
+      {"goes back after a layout that is not the last", false, [&] { Tap("ExitGame"); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    StartAt(0);
+    coins = Saved("PLAYER_COINS");
+    if (way.lastLayout) {
+      SolveLayout();
+      WaitForNextDeal();
+    }
+    SolveLayout();
+    game->Step(1);
+    way.leave();
+    if (game) game->Step(5);
+
+    Start("Minigame_TidyUp");
+    WaitForDeal();
+    EXPECT_EQ(Saved("PLAYER_COINS") - coins, way.lastLayout ? 12 : 0);
+    EXPECT_EQ(Saved("TimesWon"), way.lastLayout ? 1 : 0);
+    EXPECT_EQ(TextOf("LevelText"), way.lastLayout ? "2" : "1");
+  }
+}
+
 TEST_F(TidyUpGame, ASavedMilestoneBeyondTheListPlaysTheLastWhichStays) {
   StartAt(40);
   SolveLayout();

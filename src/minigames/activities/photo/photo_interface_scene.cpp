@@ -49,8 +49,10 @@ void AddSelectionPanel(Object& safeArea, CameraController& booth) {
 
   PillButton& select = AddPillButton(panel, "Select", Hue::Leaf, "", {520, 176}, "yes");
   select.object.Anchored(Anchor::kBottom, {0, kLowerRow});
+  // The tick says "yours": beside a price it would say so of what is still for sale.
   booth.onItemShown.Add(select, [&select](Image&, int, bool owned) {
     select.SetHue(owned ? Hue::Leaf : kPriceHue);
+    select.ShowIcon(owned);
     Bounce(select.object, 0.06f);
   });
 

@@ -79,6 +79,7 @@ class TidyUpGameController : public Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   const ProgressionMilestone& Milestone() const;
@@ -105,9 +106,12 @@ class TidyUpGameController : public Component {
   void ShowWinPopUp() { PayAndShow(*winPopUp); }
   void ShowLosePopUp() { PayAndShow(*losePopUp); }
   void PayAndShow(TidyUpPopUp& popUp);
+  void PayStars();
 
   int currentLevelMilestoneIndex = 0, timesWon = 0, starsAmount = 0;
   bool layoutEnded = false, leaving = false;
+  /// Counted and saved, but its pop-up, which pays it, has not opened yet.
+  bool winUnpaid = false;
 
   Ref<TidyUpShelfSpace> emptyShelf;
   std::vector<int> shuffleObjHelperIdxs;

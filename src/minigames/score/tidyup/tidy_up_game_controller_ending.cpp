@@ -46,6 +46,7 @@ void TidyUpGameController::CheckForGameFinished() {
 void TidyUpGameController::CountWin() {
   currentShelfIndex = 0;
   Preferences::SetInt(kTimesWonKey, ++timesWon);
+  winUnpaid = true;
   const auto& milestones = difficultProgressionConfig.milestonesProgression;
   const size_t next = currentLevelMilestoneIndex + 1;
   if (next < milestones.size() && timesWon == milestones[next].levelMilestone) {
@@ -68,12 +69,23 @@ Routine TidyUpGameController::ShowFinalScoreWithDelay(float delay, RoutineCallba
 }
 
 void TidyUpGameController::PayAndShow(TidyUpPopUp& popUp) {
-  SaveManager::AddCoins(starsAmount, kTidyUpScene, true);
+  PayStars();
   const bool withinMilestones = timesWon < int(difficultProgressionConfig.milestonesProgression.size());
   popUp.SetData(withinMilestones ? Milestone().levelMilestone : timesWon, starsAmount);
   popUp.Show();
   starsLogic->object.SetActive(false);
   topbar->SetActive(false);
+}
+
+void TidyUpGameController::PayStars() {
+  SaveManager::AddCoins(starsAmount, kTidyUpScene, true);
+  winUnpaid = false;
+}
+
+// A win is saved as soon as the last pair merges, and the milestone moves on with it: if the child leaves, or
+// the game is closed, while the cupboards slide away, its stars are paid now or never.
+void TidyUpGameController::OnDestroy() {
+  if (winUnpaid) PayStars();
 }
 
 }  // namespace pelora
