@@ -113,15 +113,18 @@ void ProgressFiles::Repair(std::chrono::milliseconds wait) const {
   fs::remove(Suffixed(main, "-wal"));  // A log without its file would be played into the new one.
 
   // The game never deletes a key, so a damaged file that lacks one that the backup has has lost rows.
-  // Otherwise it is at least as new as the backup, whose rows are from a minute ago at best.
+  // Otherwise it is at least as new as the backup, which can be half a minute behind.
   const std::optional<Rows> saved = ReadIfSound(backup);
   if (yielded) {
     const int missing = saved ? KeysMissing(*yielded, *saved) : 0;
     if (missing == 0) {
       Replace(main, [&](const fs::path& draft) {
-        ProgressDatabase rebuilt(draft, Access::Play);
-        rebuilt.CreateTable();
-        rebuilt.Write({yielded->entries.begin(), yielded->entries.end()});
+        {
+          ProgressDatabase rebuilt(draft, Access::Play);
+          rebuilt.CreateTable();
+          rebuilt.Write({yielded->entries.begin(), yielded->entries.end()});
+        }
+        SyncToDisk(draft);
       });
       EngineLog::Warning("The saved game was rebuilt from the {} entries that {} still yields",
                          yielded->entries.size(), aside.filename().string());

@@ -6,6 +6,7 @@
 #include "frame/pet_hooks.h"
 #include "frame_fixture.h"
 #include "platform/progress_database.h"
+#include "support/other_program.h"
 
 namespace pelora {
 namespace {
@@ -87,6 +88,27 @@ TEST_F(SaveManagerTest, AValueWithoutMeaningIsLoggedByKeyAndTheFileCopiedBeforeT
   EXPECT_EQ(found.at("ENTRANCE_WALL"), Preferences::Value("abc"));
   EXPECT_EQ(found.at("SHEEP_RECORD_METERS"), Preferences::Value(2.5));
   EXPECT_EQ(found.at("PLAYER_COINS"), Preferences::Value(50));
+}
+
+TEST_F(SaveManagerTest, WhatIsBoughtOnceAnotherProgramLetsGoOfTheFileIsSaved) {
+  OtherProgram other(options.dataDir / "progress.db");  // Before the game has threads of its own.
+  Enter("Entrance", {"PLAYER_COINS=100"});
+  Quit();
+  // Keeps readers out as well.
+  ASSERT_EQ(other.Run("PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE"), SQLITE_OK);
+
+  Enter();
+  EXPECT_EQ(SaveManager::CurrentCoins(), 100);
+  EXPECT_TRUE(TakeError("database is locked"));
+  ASSERT_EQ(other.Run("COMMIT"), SQLITE_OK);
+  ASSERT_TRUE(SaveManager::SpendCoins(30, "RUG"));
+  SaveManager::SetData(BOOL_Data::BEDROOM_RUG_3_PURCHASED, true);
+  game->Step(0.1f);
+
+  Quit();
+  Enter();
+  EXPECT_EQ(SaveManager::CurrentCoins(), 70);
+  EXPECT_TRUE(SaveManager::GetData(BOOL_Data::BEDROOM_RUG_3_PURCHASED));
 }
 
 TEST_F(SaveManagerTest, SpendingFollowsTheCoinRules) {
