@@ -60,7 +60,10 @@ Int2 ParseSize(const std::string& text) {
 }  // namespace
 
 void AddLaunchOptions(CLI::App& app, LaunchOptions& options) {
-  app.add_option("--data-dir", options.dataDir, "Where progress is kept")->type_name("DIR");
+  app.add_option("--data-dir", options.dataDir, "Where progress is kept")
+      ->type_name("DIR")
+      ->check(
+          [](const std::string& folder) { return folder.empty() ? "expected a folder, not nothing" : ""; });
   app.add_option("--settings", options.settingsFile, "The settings file")->type_name("FILE");
   app.add_option("--scene", options.scene, "Skip the start-up and enter this scene")->type_name("NAME");
   app.add_option("--lang", options.language, "en, es, de, fr, it or pt, in place of the system's language")

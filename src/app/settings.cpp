@@ -1,7 +1,6 @@
 #include "app/settings.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/assets/data.h"
 #include "engine/core/log.h"
@@ -20,6 +19,9 @@ constexpr std::string_view kKeys[] = {"remote_config_url",
                                       "ads_interstitial_unit_id",
                                       "ads_rewarded_unit_id"};
 
+/// Far more than any real settings file, and little enough to read in full.
+constexpr std::streamsize kLongestFile = 1 << 20;
+
 }  // namespace
 
 decltype(Platform::settings) ReadSettings(const std::filesystem::path& file) {
@@ -27,7 +29,14 @@ decltype(Platform::settings) ReadSettings(const std::filesystem::path& file) {
   if (!stream || std::filesystem::is_directory(file)) {
     throw std::runtime_error(fmt::format("{}: the settings file cannot be read", file.string()));
   }
-  const Data data = Data::Parse((std::ostringstream() << stream.rdbuf()).str(), file.string());
+  // A device or a pipe may never end, so no more is read than could be a settings file.
+  std::string text(kLongestFile + 1, '\0');
+  text.resize(size_t(stream.read(text.data(), kLongestFile + 1).gcount()));
+  if (std::streamsize(text.size()) > kLongestFile) {
+    throw std::runtime_error(
+        fmt::format("{}: the settings file is longer than {} MiB", file.string(), kLongestFile >> 20));
+  }
+  const Data data = Data::Parse(text, file.string());
   decltype(Platform::settings) settings;
   for (const std::string& key : data.Keys()) {
     if (std::ranges::count(kKeys, key) == 0)

@@ -19,7 +19,10 @@ void Set(std::string_view key, Value value);
 bool HasKey(std::string_view key);
 void Delete(std::string_view key);
 
-/// A missing entry, or one of another kind, reads as `otherwise`. A whole number also reads as a float.
+/// A missing entry reads as `otherwise`. One of another kind reads as what it plainly means: "777" and 777.0
+/// as the whole number 777, 5 and "2.5" as numbers. One that means nothing of the kind, such as "abc" or 2.5
+/// for a whole number, also reads as `otherwise`; it is logged once, and the store keeps a copy of itself
+/// before it next writes.
 int GetInt(std::string_view key, int otherwise = 0);
 float GetFloat(std::string_view key, float otherwise = 0);
 std::string GetString(std::string_view key, std::string_view otherwise = {});
@@ -44,6 +47,9 @@ class PreferenceStore {
   virtual Entries Load() = 0;
   /// One transaction. Trouble with the disk is the store's to log: this never throws.
   virtual void Write(const Changes& changes) = 0;
+  /// Something that the game cannot read has been found: a store with a file keeps a copy of it as it is now
+  /// before it next writes.
+  virtual void KeepCopyBeforeWriting() {}
 };
 
 }  // namespace pelora

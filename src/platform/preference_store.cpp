@@ -16,27 +16,28 @@ using namespace std::chrono_literals;
 using Access = ProgressDatabase::Access;
 
 constexpr auto kCheckpointEvery = 2s, kBackUpEvery = 30s;
+/// How long another program may hold the file: long enough for it to commit, short enough not to hold up the
+/// first picture much.
+constexpr auto kWaitAtStart = 1500ms, kWaitAtEnd = 1000ms;
 
 class SqliteStore final : public PreferenceStore {
  public:
   explicit SqliteStore(const std::filesystem::path& folder) : files(folder) {
-    const bool opened = Attempt([&] {
-      files.Repair();
-      database.emplace(files.main, Access::Play);
-      entries = database->ReadAll();
-      upkeep.emplace(files.main, Access::Upkeep);
-    });
-    if (opened) {
-      thread = std::jthread([this](std::stop_token stop) { KeepUp(stop); });
-    } else {
-      database.reset();
-      entries = files.Salvage();
+    std::optional<ProgressDatabase::Rows> rows;
+    if (!Open(kWaitAtStart, &rows)) rows = files.Salvage(isHeld);
+    entries = std::move(rows->entries);
+    for (const std::string& key : rows->bytes) {
+      EngineLog::Warning("{} holds bytes under {}, which the game never writes; they read as nothing",
+                         files.main.string(), key);
+      copyIsDue = true;
     }
   }
 
   ~SqliteStore() override {
+    if (!database && isHeld && !unsaved.empty()) Open(kWaitAtEnd);
     if (!database) return;
     thread = {};
+    database->WaitForLocks(kWaitAtEnd);
     if (!unsaved.empty()) Write({});
     // The connection that closes last folds the log into the file, and that must be the one that syncs.
     database.reset();
@@ -50,21 +51,52 @@ class SqliteStore final : public PreferenceStore {
       value ? void(entries[key] = *value) : void(entries.erase(key));
       unsaved[key] = value;
     }
+    // Another program that held the file at the start may have let it go since.
+    if (!database && !(isHeld && Open(0ms))) return;
     // What could not be saved goes with the next frame's changes, so the file never holds a frame without
     // those before it.
-    if (!database || !Attempt([&] { database->Write(unsaved); })) return;
+    if (!Attempt([&] {
+          if (copyIsDue) files.KeepCopy(*database);
+          copyIsDue = false;
+          database->Write(unsaved);
+        }))
+      return;
     unsaved.clear();
     const std::scoped_lock lock(mutex);
     ++commits;
     committed.notify_one();
   }
 
+  void KeepCopyBeforeWriting() override { copyIsDue = true; }
+
  private:
+  /// True when progress can be saved from now on. Only the first time reads what is saved.
+  bool Open(std::chrono::milliseconds wait, std::optional<ProgressDatabase::Rows>* rows = nullptr) {
+    const bool opened = Attempt([&] {
+      files.Repair(wait);
+      database.emplace(files.main, Access::Play);
+      if (rows) *rows = database->ReadAll();
+      upkeep.emplace(files.main, Access::Upkeep);
+    });
+    if (!opened) {
+      database.reset();
+      upkeep.reset();
+      return false;
+    }
+    if (std::exchange(isHeld, false)) EngineLog::Info("Progress is saved to {} again", files.main.string());
+    thread = std::jthread([this](std::stop_token stop) { KeepUp(stop); });
+    return true;
+  }
+
   bool Attempt(auto&& work) {
     try {
       work();
       return true;
     } catch (const std::runtime_error& error) {
+      if (std::this_thread::get_id() == mainThread) {
+        const auto* trouble = dynamic_cast<const DatabaseError*>(&error);
+        isHeld = trouble && trouble->cause == DatabaseError::Cause::Lock;
+      }
       if (!hasComplained.exchange(true)) {
         EngineLog::Error("Progress cannot be saved to {} ({}); play goes on", files.main.string(),
                          error.what());
@@ -97,6 +129,11 @@ class SqliteStore final : public PreferenceStore {
   Entries entries;
   Changes unsaved;
   std::atomic<bool> hasComplained = false;
+  const std::thread::id mainThread = std::this_thread::get_id();
+  /// By another program, when saving last failed on the main thread.
+  bool isHeld = false;
+  /// Something has been found that the game cannot read, and the file is to be kept as it was found.
+  bool copyIsDue = false;
 
   std::mutex mutex;
   std::condition_variable_any committed;

@@ -35,6 +35,7 @@ ProgressDatabase::ProgressDatabase(const std::filesystem::path& file, Access acc
   constexpr Way kWays[] = {
       {"mode=rwc", "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0"},
       {"mode=rw", "PRAGMA synchronous=FULL; PRAGMA busy_timeout=1000; PRAGMA schema_version"},
+      {"mode=rw", "PRAGMA query_only=1"},
       {"mode=ro&vfs=unix-none", "PRAGMA locking_mode=EXCLUSIVE"},
       {"mode=ro&immutable=1", ""},
   };
@@ -44,28 +45,53 @@ ProgressDatabase::ProgressDatabase(const std::filesystem::path& file, Access acc
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
   connection.reset(opened);
   Check(result);
+  // A damaged file is set aside as it was found, log and all.
+  if (access == Access::Inspect) sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   Run(way.setUp);
+}
+
+void ProgressDatabase::WaitForLocks(std::chrono::milliseconds longest) {
+  sqlite3_busy_timeout(connection.get(), int(longest.count()));
 }
 
 void ProgressDatabase::CreateTable() {
   Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
 }
 
-PreferenceStore::Entries ProgressDatabase::ReadAll() {
-  const Statement check = Prepare("PRAGMA integrity_check(1)");
-  if (Step(check) && TextOf(check.get(), 0) != "ok") throw DatabaseError("its pages do not agree", true);
-
-  PreferenceStore::Entries entries;
+ProgressDatabase::Rows ProgressDatabase::ReadRows() {
+  Rows found;
   const Statement rows = Prepare("SELECT key, value FROM preferences WHERE value IS NOT NULL");
   while (Step(rows)) {
-    Preferences::Value& value = entries[TextOf(rows.get(), 0)];
+    std::string key = TextOf(rows.get(), 0);
+    if (found.entries.contains(key) || found.bytes.contains(key)) {
+      throw DatabaseError("a key is there twice", DatabaseError::Cause::Damage);
+    }
     switch (sqlite3_column_type(rows.get(), 1)) {
-      case SQLITE_INTEGER: value = int64_t(sqlite3_column_int64(rows.get(), 1)); break;
-      case SQLITE_FLOAT: value = sqlite3_column_double(rows.get(), 1); break;
-      default: value = TextOf(rows.get(), 1);
+      case SQLITE_INTEGER: found.entries[key] = int64_t(sqlite3_column_int64(rows.get(), 1)); break;
+      case SQLITE_FLOAT: found.entries[key] = sqlite3_column_double(rows.get(), 1); break;
+      case SQLITE_TEXT: found.entries[key] = TextOf(rows.get(), 1); break;
+      default: found.bytes.insert(std::move(key));
     }
   }
-  return entries;
+  return found;
+}
+
+ProgressDatabase::Rows ProgressDatabase::ReadAll(std::string* fault) {
+  Run("BEGIN");
+  try {
+    if (const Statement check = Prepare("PRAGMA integrity_check(1)");
+        Step(check) && TextOf(check.get(), 0) != "ok") {
+      constexpr const char* kFault = "its pages do not agree";
+      if (!fault) throw DatabaseError(kFault, DatabaseError::Cause::Damage);
+      *fault = kFault;
+    }
+    Rows rows = ReadRows();
+    Run("COMMIT");
+    return rows;
+  } catch (const DatabaseError&) {
+    sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
 }
 
 void ProgressDatabase::Write(const PreferenceStore::Changes& changes) {
@@ -115,9 +141,13 @@ void ProgressDatabase::Run(const char* sql) {
 
 void ProgressDatabase::Check(int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  using enum DatabaseError::Cause;
   // Our statements are sound, so a plain error means that the table is not there as we made it.
-  const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-  throw DatabaseError(sqlite3_errmsg(connection.get()), isDamage);
+  const int kind = result & 0xff;
+  const auto cause = kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB || kind == SQLITE_ERROR ? Damage
+                     : kind == SQLITE_BUSY || kind == SQLITE_LOCKED                          ? Lock
+                                                                                             : Disk;
+  throw DatabaseError(sqlite3_errmsg(connection.get()), cause);
 }
 
 }  // namespace pelora

@@ -1,7 +1,9 @@
 // One connection to an SQLite file with the preferences table. Every failure throws a DatabaseError.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 #include <sqlite3.h>
@@ -12,9 +14,16 @@
 namespace pelora {
 
 struct DatabaseError : std::runtime_error {
-  DatabaseError(const std::string& message, bool isDamage) : runtime_error(message), isDamage(isDamage) {}
-  /// The file's content is at fault, rather than the disk.
-  bool isDamage;
+  enum class Cause {
+    Disk,
+    /// The file's content is at fault.
+    Damage,
+    /// Another program holds the file.
+    Lock,
+  };
+  DatabaseError(const std::string& message, Cause cause) : runtime_error(message), cause(cause) {}
+  bool IsDamage() const { return cause == Cause::Damage; }
+  Cause cause;
 };
 
 class ProgressDatabase {
@@ -25,6 +34,9 @@ class ProgressDatabase {
     Play,
     /// Waits for the disk.
     Upkeep,
+    /// Reads only what has been committed, and first rolls back what a writer that crashed left half done.
+    /// Leaves the log as it is.
+    Inspect,
     /// Needs no room and no right to write, and sees the log too.
     ReadWithLog,
     /// The main file alone, for when even that fails.
@@ -33,9 +45,18 @@ class ProgressDatabase {
 
   ProgressDatabase(const std::filesystem::path& file, Access access);
 
+  struct Rows {
+    PreferenceStore::Entries entries;
+    /// Keys whose values are bytes, which the game never writes: they are left out of `entries`.
+    std::set<std::string, std::less<>> bytes;
+  };
+
+  /// How long a statement waits for another program's lock before it gives up.
+  void WaitForLocks(std::chrono::milliseconds longest);
   void CreateTable();
-  /// Checks the whole file on the way.
-  PreferenceStore::Entries ReadAll();
+  /// Every row, in one snapshot. Throws when the pages do not agree, unless `fault` is there to take the
+  /// complaint: then what the table still yields comes back, if it yields every row.
+  Rows ReadAll(std::string* fault = nullptr);
   void Write(const PreferenceStore::Changes& changes);
   /// Moves the log into the main file, without holding up a writer.
   void Checkpoint();
@@ -48,6 +69,8 @@ class ProgressDatabase {
   Statement Prepare(const char* sql);
   /// True when it gave a row.
   bool Step(const Statement& statement);
+  /// A key that comes twice is damage too.
+  Rows ReadRows();
   void Run(const char* sql);
   void Check(int result);
 

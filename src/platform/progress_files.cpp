@@ -1,5 +1,7 @@
 #include "platform/progress_files.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -14,29 +16,49 @@ using Access = ProgressDatabase::Access;
 
 fs::path Suffixed(fs::path file, std::string_view suffix) { return file += suffix; }
 
-PreferenceStore::Entries ReadOnly(const fs::path& file) {
+using Rows = ProgressDatabase::Rows;
+
+Rows ReadOnly(const fs::path& file) {
   const bool hasLog = fs::exists(Suffixed(file, "-wal"));
   return ProgressDatabase(file, hasLog ? Access::ReadWithLog : Access::ReadWithoutLog).ReadAll();
 }
 
-/// True when the file is there and sound. A damaged one gets a name that is still free, and so does its log.
-bool KeepIfSound(const fs::path& file) {
-  if (!fs::exists(file)) return false;
-  try {
-    ReadOnly(file);
-    return true;
-  } catch (const DatabaseError& error) {
-    if (!error.isDamage) throw;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-      aside = Suffixed(file, fmt::format(".damaged-{}", number));
-    }
-    fs::rename(file, aside);
-    if (fs::exists(Suffixed(file, "-wal"))) fs::rename(Suffixed(file, "-wal"), Suffixed(aside, "-wal"));
-    EngineLog::Error("{} is damaged ({}) and was set aside as {}", file.string(), error.what(),
-                     aside.filename().string());
-    return false;
+fs::path FreeDamagedName(const fs::path& file) {
+  fs::path name;
+  for (int number = 1; name.empty() || fs::exists(name); ++number) {
+    name = Suffixed(file, fmt::format(".damaged-{}", number));
   }
+  return name;
+}
+
+/// Gives the file a name that is still free, and its log too.
+fs::path SetAside(const fs::path& file, std::string_view fault) {
+  const fs::path aside = FreeDamagedName(file);
+  fs::rename(file, aside);
+  if (fs::exists(Suffixed(file, "-wal"))) fs::rename(Suffixed(file, "-wal"), Suffixed(aside, "-wal"));
+  EngineLog::Error("{} is damaged ({}) and was set aside as {}", file.string(), fault,
+                   aside.filename().string());
+  return aside;
+}
+
+/// The rows of a file that is there and sound. A damaged one is set aside.
+std::optional<Rows> ReadIfSound(const fs::path& file) {
+  if (!fs::exists(file)) return std::nullopt;
+  try {
+    return ReadOnly(file);
+  } catch (const DatabaseError& error) {
+    if (!error.IsDamage()) throw;
+    SetAside(file, error.what());
+    return std::nullopt;
+  }
+}
+
+int KeysMissing(const Rows& rows, const Rows& from) {
+  const auto missing = [&](const std::string& key) {
+    return !rows.entries.contains(key) && !rows.bytes.contains(key);
+  };
+  return int(std::ranges::count_if(from.entries, [&](const auto& entry) { return missing(entry.first); }) +
+             std::ranges::count_if(from.bytes, missing));
 }
 
 /// Has `write` make a draft that then takes the file's name, so that the file is never seen half made.
@@ -73,10 +95,45 @@ ProgressFiles::~ProgressFiles() {
   if (folderLock >= 0) close(folderLock);
 }
 
-void ProgressFiles::Repair() const {
-  if (KeepIfSound(main)) return;
+void ProgressFiles::Repair(std::chrono::milliseconds wait) const {
+  std::string fault;
+  std::optional<Rows> yielded;
+  if (fs::exists(main)) {
+    try {
+      ProgressDatabase inspector(main, Access::Inspect);
+      inspector.WaitForLocks(wait);
+      yielded = inspector.ReadAll(&fault);
+      if (fault.empty()) return;
+    } catch (const DatabaseError& error) {
+      if (!error.IsDamage()) throw;
+      fault = error.what();
+    }
+  }
+  const fs::path aside = fault.empty() ? fs::path() : SetAside(main, fault);
   fs::remove(Suffixed(main, "-wal"));  // A log without its file would be played into the new one.
-  if (KeepIfSound(backup)) {
+
+  // The game never deletes a key, so a damaged file that lacks one that the backup has has lost rows.
+  // Otherwise it is at least as new as the backup, which can be half a minute behind.
+  const std::optional<Rows> saved = ReadIfSound(backup);
+  if (yielded) {
+    const int missing = saved ? KeysMissing(*yielded, *saved) : 0;
+    if (missing == 0) {
+      Replace(main, [&](const fs::path& draft) {
+        {
+          ProgressDatabase rebuilt(draft, Access::Play);
+          rebuilt.CreateTable();
+          rebuilt.Write({yielded->entries.begin(), yielded->entries.end()});
+        }
+        SyncToDisk(draft);
+      });
+      EngineLog::Warning("The saved game was rebuilt from the {} entries that {} still yields",
+                         yielded->entries.size(), aside.filename().string());
+      return;
+    }
+    EngineLog::Warning("{} still yields its rows, but lacks {} of the keys that the backup holds",
+                       aside.filename().string(), missing);
+  }
+  if (saved) {
     Replace(main, [&](const fs::path& draft) { fs::copy_file(backup, draft); });
     EngineLog::Warning("The saved game was restored from {}", backup.string());
   } else {
@@ -84,8 +141,11 @@ void ProgressFiles::Repair() const {
   }
 }
 
-PreferenceStore::Entries ProgressFiles::Salvage() const {
+Rows ProgressFiles::Salvage(bool mainIsHeld) const {
+  std::error_code noJournal;
+  const bool isHalfDone = fs::file_size(Suffixed(main, "-journal"), noJournal) > 0 && !noJournal;
   for (const fs::path& file : {main, backup}) {
+    if (file == main && (mainIsHeld || isHalfDone)) continue;
     try {
       return ReadOnly(file);
     } catch (const std::runtime_error&) {
@@ -100,6 +160,12 @@ void ProgressFiles::BackUp(ProgressDatabase& database) const {
     database.CopyTo(draft);
     SyncToDisk(draft);
   });
+}
+
+void ProgressFiles::KeepCopy(ProgressDatabase& database) const {
+  const fs::path copy = FreeDamagedName(main);
+  database.CopyTo(copy);
+  EngineLog::Warning("{} was copied as it was found to {}", main.string(), copy.filename().string());
 }
 
 }  // namespace pelora

@@ -14,13 +14,16 @@ class ProgressFiles {
 
   const std::filesystem::path main, backup;
 
-  /// Leaves a sound main file, or throws: a damaged one is set aside, and the backup or else an empty one
-  /// takes its place.
-  void Repair() const;
-  /// What can be read without writing anything: the main file, or else the backup, or else nothing.
-  PreferenceStore::Entries Salvage() const;
+  /// Leaves a sound main file, or throws: a damaged one is set aside, and what it still holds, or else the
+  /// backup, or else an empty one takes its place. Waits that long for another program to let go of it.
+  void Repair(std::chrono::milliseconds wait) const;
+  /// What can be read without writing anything, and without what another program has not committed: the
+  /// main file, unless it is held or a writer left it half done, or else the backup, or else nothing.
+  ProgressDatabase::Rows Salvage(bool mainIsHeld) const;
   /// The old backup stays until the new one is whole and on the disk.
   void BackUp(ProgressDatabase& database) const;
+  /// Keeps the main file as it is now under the next name for a damaged one.
+  void KeepCopy(ProgressDatabase& database) const;
 
  private:
   int folderLock = -1;

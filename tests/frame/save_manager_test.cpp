@@ -5,6 +5,8 @@
 #include "engine/preferences.h"
 #include "frame/pet_hooks.h"
 #include "frame_fixture.h"
+#include "platform/progress_database.h"
+#include "support/other_program.h"
 
 namespace pelora {
 namespace {
@@ -45,6 +47,68 @@ TEST_F(SaveManagerTest, ValuesOutliveTheRunUnderTheirMembersNames) {
   EXPECT_FALSE(SaveManager::playerIsSleeping);
   SaveManager::SaveData();
   EXPECT_FALSE(Preferences::HasKey("MAX") || Preferences::HasKey(""));
+}
+
+TEST_F(SaveManagerTest, AValueStoredAsAnotherKindReadsAsWhatItMeansAndIsNotRewrittenForIt) {
+  Enter("Entrance", {R"(PLAYER_COINS="777")", "CUPCAKES_LEVEL=7.0", R"(TUTORIAL_COMPLETED="1")",
+                     "HAND_BED=1.0", R"(SOUND_ENABLED="0")", "SHEEP_RECORD_TIME=\"12.5\""});
+  EXPECT_EQ(SaveManager::CurrentCoins(), 777);
+  EXPECT_EQ(SaveManager::GetData(INT_Data::CUPCAKES_LEVEL), 7);
+  EXPECT_TRUE(SaveManager::GetData(BOOL_Data::TUTORIAL_COMPLETED));
+  EXPECT_TRUE(SaveManager::GetData(BOOL_Data::HAND_BED));
+  EXPECT_FALSE(SaveManager::GetData(BOOL_Data::SOUND_ENABLED));
+  EXPECT_EQ(SaveManager::GetData(FLOAT_Data::SHEEP_RECORD_TIME), 12.5f);
+  const auto stored = [&](const std::string& key) {
+    return ProgressDatabase(options.dataDir / "progress.db", ProgressDatabase::Access::Upkeep)
+        .ReadAll()
+        .entries.at(key);
+  };
+  EXPECT_EQ(stored("PLAYER_COINS"), Preferences::Value("777"));
+
+  SaveManager::AddCoins(10, "GIFT");
+  game->Step(0.1f);
+  EXPECT_EQ(stored("PLAYER_COINS"), Preferences::Value(787));
+  EXPECT_FALSE(Logged("The saved"));
+  EXPECT_FALSE(exists(options.dataDir / "progress.db.damaged-1"));
+}
+
+TEST_F(SaveManagerTest, AValueWithoutMeaningIsLoggedByKeyAndTheFileCopiedBeforeTheFirstCoinOverwritesIt) {
+  Enter("Entrance", {"PLAYER_COINS=50", "ENTRANCE_WALL=abc", "SHEEP_RECORD_METERS=2.5", "AGE_SELECTED=yes"});
+  EXPECT_EQ(SaveManager::GetData(INT_Data::ENTRANCE_WALL), 0);
+  EXPECT_EQ(SaveManager::GetData(INT_Data::SHEEP_RECORD_METERS), 0);
+  EXPECT_TRUE(Logged(R"(The saved ENTRANCE_WALL is "abc", which is not a whole number; it reads as 0)"));
+  EXPECT_TRUE(Logged("The saved SHEEP_RECORD_METERS is 2.5"));
+  EXPECT_TRUE(Logged("The saved AGE_SELECTED is"));
+
+  SaveManager::AddCoins(10, "GIFT");
+  game->Step(0.1f);
+  EXPECT_EQ(Saved("ENTRANCE_WALL"), 0);
+  ProgressDatabase copy(options.dataDir / "progress.db.damaged-1", ProgressDatabase::Access::ReadWithoutLog);
+  const PreferenceStore::Entries found = copy.ReadAll().entries;
+  EXPECT_EQ(found.at("ENTRANCE_WALL"), Preferences::Value("abc"));
+  EXPECT_EQ(found.at("SHEEP_RECORD_METERS"), Preferences::Value(2.5));
+  EXPECT_EQ(found.at("PLAYER_COINS"), Preferences::Value(50));
+}
+
+TEST_F(SaveManagerTest, WhatIsBoughtOnceAnotherProgramLetsGoOfTheFileIsSaved) {
+  OtherProgram other(options.dataDir / "progress.db");  // Before the game has threads of its own.
+  Enter("Entrance", {"PLAYER_COINS=100"});
+  Quit();
+  // Keeps readers out as well.
+  ASSERT_EQ(other.Run("PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE"), SQLITE_OK);
+
+  Enter();
+  EXPECT_EQ(SaveManager::CurrentCoins(), 100);
+  EXPECT_TRUE(TakeError("database is locked"));
+  ASSERT_EQ(other.Run("COMMIT"), SQLITE_OK);
+  ASSERT_TRUE(SaveManager::SpendCoins(30, "RUG"));
+  SaveManager::SetData(BOOL_Data::BEDROOM_RUG_3_PURCHASED, true);
+  game->Step(0.1f);
+
+  Quit();
+  Enter();
+  EXPECT_EQ(SaveManager::CurrentCoins(), 70);
+  EXPECT_TRUE(SaveManager::GetData(BOOL_Data::BEDROOM_RUG_3_PURCHASED));
 }
 
 TEST_F(SaveManagerTest, SpendingFollowsTheCoinRules) {

@@ -33,6 +33,11 @@ class MachineTest : public testing::Test {
         std::ranges::count_if(log, [&](const std::string& line) { return line.find(words) != line.npos; }));
   }
 
+  void ForgetLog() {
+    const std::scoped_lock lock(mutex);
+    log.clear();
+  }
+
   static void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
   }

@@ -1,10 +1,13 @@
 #include <csignal>
 
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "machine_test.h"
+#include "platform/progress_database.h"
+#include "support/other_program.h"
 
 namespace pelora {
 namespace {
@@ -187,6 +190,111 @@ TEST_F(PreferenceStoreTest, ASecondCopyIsRefusedUntilTheFirstHasGone) {
   first->Write({{"coins", 3}});
   first.reset();
   EXPECT_EQ(Reopened(), (Entries{{"coins", 3}}));
+}
+
+TEST_F(PreferenceStoreTest, AnotherProgramsLockIsWaitedOutAndWhatIsBoughtMeanwhileSavedOnceItLetsGo) {
+  // In the first mode it keeps readers out too, and writes what it has not committed into the file itself.
+  for (const char* mode : {"DELETE", "WAL"}) {
+    SCOPED_TRACE(mode);
+    fs::remove_all(folder);
+    Save(100);
+    OtherProgram other(file);
+    ASSERT_EQ(other.Run(fmt::format("PRAGMA journal_mode={}; PRAGMA cache_size=1; BEGIN EXCLUSIVE;"
+                                    "INSERT INTO preferences VALUES('theirs', printf('%.*c', 100000, 'x'));"
+                                    "UPDATE preferences SET value = 555 WHERE key = 'coins'",
+                                    mode)),
+              SQLITE_OK);
+    {
+      const auto store = OpenPreferenceStore(folder);
+      EXPECT_EQ(store->Load(), (Entries{{"coins", 100}}));
+      store->Write({{"coins", 90}, {"hat", 1}});
+      ASSERT_EQ(other.Run("UPDATE preferences SET value = 80 WHERE key = 'coins'; COMMIT"), SQLITE_OK);
+      store->Write({{"bow", 1}});
+    }
+    const Entries saved = Reopened();
+    EXPECT_EQ(saved.at("coins"), Preferences::Value(90));
+    EXPECT_TRUE(saved.contains("hat") && saved.contains("bow") && saved.contains("theirs"));
+    EXPECT_EQ(LinesWith("is locked"), 1);
+    EXPECT_EQ(LinesWith("damaged"), 0);
+    ForgetLog();
+  }
+}
+
+TEST_F(PreferenceStoreTest, AJournalLeftByAProgramThatCrashedIsRolledBackAndNotCalledDamage) {
+  Save(100);
+  OtherProgram other(file);
+  ASSERT_EQ(other.Run("PRAGMA journal_mode=DELETE; PRAGMA cache_size=1; BEGIN;"
+                      "UPDATE preferences SET value = 555 WHERE key = 'coins';"
+                      "INSERT INTO preferences VALUES('theirs', printf('%.*c', 100000, 'x'))"),
+            SQLITE_OK);
+  other.Crash();
+  // It died while it wrote the table's page: the journal holds that page as it was.
+  ASSERT_TRUE(fs::file_size(folder / "progress.db-journal") > 0);
+  std::string bytes = ReadFile(file);
+  bytes.replace(4096, 4096, 4096, '\xff');
+  WriteFile(file, bytes);
+
+  EXPECT_EQ(Reopened(), (Entries{{"coins", 100}}));
+  EXPECT_EQ(LinesWith(""), 0);
+  EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-1"));
+}
+
+TEST_F(PreferenceStoreTest, WhatADamagedFileStillYieldsIsKeptWhenItHoldsAllThatTheBackupDoes) {
+  struct Case {
+    const char* damage;
+    bool hasBackup;
+    Entries expected;
+    const char* logged;
+  };
+  const Entries newer{{"coins", 150}, {"hat", 1}}, older{{"coins", 100}};
+  const Case cases[] = {
+      {"index", true, newer, "rebuilt from the 2 entries that progress.db.damaged-1 still yields"},
+      {"index", false, newer, "rebuilt from the 2 entries"},
+      {"table", true, older, "lacks 1 of the keys that the backup holds"},
+      {"table", false, {{"koins", 150}, {"hat", 1}}, "rebuilt from the 2 entries"},
+  };
+  for (const auto& [damage, hasBackup, expected, logged] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", damage, hasBackup));
+    ForgetLog();
+    fs::remove_all(folder);
+    Save(100);
+    const std::string backup = ReadFile(folder / "progress.backup.db");
+    OpenPreferenceStore(folder)->Write({newer.begin(), newer.end()});
+    hasBackup ? WriteFile(folder / "progress.backup.db", backup)
+              : void(fs::remove(folder / "progress.backup.db"));
+
+    // The table is the second page and its index the third: a key changed in one of them alone.
+    std::string bytes = ReadFile(file);
+    const size_t page = damage == std::string_view("table") ? 1 : 2;
+    bytes[bytes.find("coins", page * 4096)] = 'k';
+    WriteFile(file, bytes);
+
+    EXPECT_EQ(Reopened(), expected);
+    EXPECT_EQ(ReadFile(folder / "progress.db.damaged-1"), bytes);
+    EXPECT_EQ(LinesWith(logged), 1);
+    EXPECT_EQ(Reopened(), expected) << "what it started from is saved";
+  }
+}
+
+TEST_F(PreferenceStoreTest, BytesThatTheGameNeverWritesAreLoggedAndTheFileIsCopiedBeforeItIsNextWritten) {
+  Save(100);
+  OtherProgram(file).Run("INSERT INTO preferences VALUES('hat', x'0102')");
+  const auto store = OpenPreferenceStore(folder);
+  EXPECT_EQ(store->Load(), (Entries{{"coins", 100}}));
+  EXPECT_EQ(LinesWith("bytes under hat"), 1);
+  EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-1"));
+
+  store->Write({{"coins", 90}});
+  const fs::path copy = folder / "progress.db.damaged-1";
+  ASSERT_TRUE(fs::exists(copy));
+  ProgressDatabase found(copy, ProgressDatabase::Access::ReadWithoutLog);
+  const ProgressDatabase::Rows rows = found.ReadAll();
+  EXPECT_EQ(rows.entries, (Entries{{"coins", 100}}));
+  EXPECT_THAT(rows.bytes, testing::ElementsAre("hat"));
+
+  store->KeepCopyBeforeWriting();
+  store->Write({{"coins", 80}});
+  EXPECT_TRUE(fs::exists(folder / "progress.db.damaged-2"));
 }
 
 }  // namespace

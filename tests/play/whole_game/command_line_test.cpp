@@ -50,6 +50,10 @@ TEST_F(CommandLine, AMistakeGivesOneLineThatNamesItAndStatusTwo) {
       {{"--settings", folder.Write("torn.json", "{\n\"camera\": ")}, "torn.json"},
       {{"--settings", folder.Write("list.json", "[]")}, "list.json"},
       {{"--settings", folder.Write("number.json", R"({"camera": 3})")}, "camera"},
+      {{"--settings", "/dev/zero"}, "/dev/zero"},
+      {{"--settings", folder.Write("long.json", R"({"camera": ")" + std::string(1 << 20, 'a') + "\"}")},
+       "long.json"},
+      {{"--data-dir", ""}, "--data-dir"},
   };
   for (const char* program : {"pelora", "pelora-drive"}) {
     for (const auto& [arguments, culprit] : mistakes) ExpectRefusal(program, arguments, culprit);

@@ -90,7 +90,7 @@ class RealProgram : public PlayTest {
   auto Saves(const std::string& key, int64_t value) const {
     return [=, this] {
       ProgressDatabase saved(folder.path / "data/progress.db", ProgressDatabase::Access::Upkeep);
-      return saved.ReadAll()[key] == Preferences::Value(value);
+      return saved.ReadAll().entries[key] == Preferences::Value(value);
     };
   }
 
