@@ -7,7 +7,7 @@
 #include "engine/game.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
-#include "machine_test.h"
+#include "platform/machine_test.h"
 #include "support/pixels.h"
 #include "support/showcase.h"
 
