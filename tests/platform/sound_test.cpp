@@ -73,26 +73,31 @@ TEST_F(SoundTest, EffectsAndStreamedMusicFollowVolumePauseAndStop) {
 }
 
 TEST_F(SoundTest, ADeviceThatGoesAwayIsOpenedAgainWhenItIsBackAndPicksUpWhereTheGameIs) {
+  // At the pace of a real device, so that the file tells how late things begin.
+  unsetenv("SDL_DISKAUDIODELAY");
   // The driver takes a file that cannot be written for a device that has gone away, and cannot open a folder.
   const std::filesystem::path file = folder / "out.raw";
   std::filesystem::create_symlink("/dev/full", file);
   const auto output = MakeAudioOutput();
+  // Begun again from its start, the music would be silent for two seconds.
+  const AudioClipPtr music = Tone(12, 2);
   const auto began = std::chrono::steady_clock::now();
-  // Begun again from its start, the music would be silent at first.
-  output->Play(1, Tone(12, 3), true, 1);
+  output->Play(1, music, true, 1);
   ASSERT_TRUE(Eventually([&] { return LinesWith("sound device has gone away") == 1; }));
   std::filesystem::remove(file);
   std::filesystem::create_directory(file);
   // Over long before the device is back, and louder than the music with it.
   output->Play(2, MakeAudioClip("beep", std::vector(8000, 0.5f), 16000), false, 1);
-  std::this_thread::sleep_until(began + std::chrono::milliseconds(3500));
+  std::this_thread::sleep_until(began + std::chrono::milliseconds(2500));
   EXPECT_EQ(LinesWith("sound device is back"), 0);
 
   std::filesystem::remove(file);
   ASSERT_TRUE(Eventually([&] { return LinesWith("sound device is back") == 1; }));
-  ASSERT_TRUE(Eventually([&] { return Played().size() > kRate / 2; }));
+  ASSERT_TRUE(Eventually([&] { return Played().size() > kRate * 3 / 2; }));
   const std::vector<float> played = Played();
-  EXPECT_NEAR(*std::max_element(played.begin(), played.begin() + kRate / 2), 0.5f, 0.03f);
+  const auto loud = std::ranges::find_if(played, [](float sample) { return sample > 0.25f; });
+  EXPECT_LT(loud - played.begin(), kRate);
+  EXPECT_NEAR(*std::ranges::max_element(played), 0.5f, 0.03f);
   output->Stop(1);
   ASSERT_TRUE(SettlesAt(0));
   output->Play(3, MakeAudioClip("echo", std::vector(8000, 0.25f), 16000), true, 1);
