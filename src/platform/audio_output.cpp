@@ -72,10 +72,15 @@ class BackgroundOutput final : public AudioOutput {
 
   void Serve(const std::stop_token& stop) {
     std::unique_ptr<Mixer> device = Open(true);
-    Clock::time_point retryAt = Clock::now() + kRetryInterval;
-    for (std::vector<Order> orders; Collect(orders, stop, device ? nullptr : &retryAt); orders.clear()) {
+    // Said to be back only once it has lasted, as a broken one may open and fail at once, time after time.
+    bool silent = !device;
+    Clock::time_point retryAt = Clock::now() + kRetryInterval, settledAt;
+    const auto deadline = [&] { return !device ? &retryAt : silent ? &settledAt : nullptr; };
+    for (std::vector<Order> orders; Collect(orders, stop, deadline()); orders.clear()) {
       if (device && device->IsLost()) {
-        EngineLog::Warning("The sound device has gone away, so the game is silent until it is back");
+        if (!std::exchange(silent, true)) {
+          EngineLog::Warning("The sound device has gone away, so the game is silent until it is back");
+        }
         device.reset();
         retryAt = Clock::now() + kRetryInterval;
       }
@@ -83,18 +88,20 @@ class BackgroundOutput final : public AudioOutput {
         Note(order);
         if (device) Pass(std::move(order), *device);
       }
-      if (!device && Clock::now() >= retryAt) {
+      const Clock::time_point now = Clock::now();
+      if (!device && now >= retryAt) {
         if ((device = Open(false))) Resume(*device);
-        retryAt = Clock::now() + kRetryInterval;
+        retryAt = settledAt = now + kRetryInterval;
+      } else if (device && silent && now >= settledAt) {
+        EngineLog::Info("The sound device is back");
+        silent = false;
       }
     }
   }
 
   std::unique_ptr<Mixer> Open(bool first) {
     try {
-      auto device = std::make_unique<Mixer>([this] { Wake(); });
-      if (!first) EngineLog::Info("The sound device is back");
-      return device;
+      return std::make_unique<Mixer>([this] { Wake(); });
     } catch (const std::runtime_error& error) {
       if (first) EngineLog::Warning("There is no sound device, so the game is silent: {}", error.what());
       return nullptr;
@@ -147,11 +154,11 @@ class BackgroundOutput final : public AudioOutput {
     }
   }
 
-  /// Until there are orders, or the device has gone away, or it is time to look for one again.
-  bool Collect(std::vector<Order>& orders, const std::stop_token& stop, const Clock::time_point* retryAt) {
+  /// Until there are orders, or the device has gone away, or the deadline.
+  bool Collect(std::vector<Order>& orders, const std::stop_token& stop, const Clock::time_point* deadline) {
     std::unique_lock lock(mutex);
     const auto due = [this] { return !waiting.empty() || std::exchange(woken, false); };
-    retryAt ? posted.wait_until(lock, stop, *retryAt, due) : posted.wait(lock, stop, due);
+    deadline ? posted.wait_until(lock, stop, *deadline, due) : posted.wait(lock, stop, due);
     orders.swap(waiting);
     return !stop.stop_requested();
   }

@@ -75,7 +75,8 @@ TEST_F(SoundTest, EffectsAndStreamedMusicFollowVolumePauseAndStop) {
 TEST_F(SoundTest, ADeviceThatGoesAwayIsOpenedAgainWhenItIsBackAndPicksUpWhereTheGameIs) {
   // At the pace of a real device, so that the file tells how late things begin.
   unsetenv("SDL_DISKAUDIODELAY");
-  // The driver takes a file that cannot be written for a device that has gone away, and cannot open a folder.
+  // The driver takes a file that cannot be written for a device that has gone away, and so opens it and loses
+  // it at once, time after time. It cannot open a folder at all.
   const std::filesystem::path file = folder / "out.raw";
   std::filesystem::create_symlink("/dev/full", file);
   const auto output = MakeAudioOutput();
@@ -83,12 +84,13 @@ TEST_F(SoundTest, ADeviceThatGoesAwayIsOpenedAgainWhenItIsBackAndPicksUpWhereThe
   const AudioClipPtr music = Tone(12, 2);
   const auto began = std::chrono::steady_clock::now();
   output->Play(1, music, true, 1);
-  ASSERT_TRUE(Eventually([&] { return LinesWith("sound device has gone away") == 1; }));
-  std::filesystem::remove(file);
-  std::filesystem::create_directory(file);
   // Over long before the device is back, and louder than the music with it.
   output->Play(2, MakeAudioClip("beep", std::vector(8000, 0.5f), 16000), false, 1);
+  std::this_thread::sleep_until(began + std::chrono::milliseconds(1500));
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
   std::this_thread::sleep_until(began + std::chrono::milliseconds(2500));
+  EXPECT_EQ(LinesWith("sound device has gone away"), 1);
   EXPECT_EQ(LinesWith("sound device is back"), 0);
 
   std::filesystem::remove(file);
