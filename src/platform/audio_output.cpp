@@ -1,4 +1,6 @@
+#include <chrono>
 #include <condition_variable>
+#include <map>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -15,16 +17,14 @@ class SilentOutput final : public AudioOutput {
   void Stop(VoiceId) override {}
 };
 
-std::unique_ptr<AudioOutput> OpenDevice() {
-  try {
-    return std::make_unique<Mixer>();
-  } catch (const std::runtime_error& error) {
-    EngineLog::Warning("There is no sound device, so the game is silent: {}", error.what());
-    return std::make_unique<SilentOutput>();
-  }
-}
+using Clock = std::chrono::steady_clock;
+/// Cheap enough to try while there is no device, and soon enough for a child to hear it come back.
+constexpr auto kRetryInterval = std::chrono::seconds(1);
 
-/// Hands each call to a thread of its own, so that no frame waits for the device or the decoder.
+/// Hands each call to a thread of its own, so that no frame waits for the device or the decoder. When the
+/// device goes away, the game goes on silently, and the device is looked for again every second. What should
+/// be sounding then is picked up where the game has got to, so the music goes on as though nothing had
+/// happened.
 class BackgroundOutput final : public AudioOutput {
  public:
   void Play(VoiceId voice, AudioClipPtr clip, bool loop, float volume) override {
@@ -45,6 +45,19 @@ class BackgroundOutput final : public AudioOutput {
     bool loop = false, paused = false;
   };
 
+  /// What the game has played and not stopped, and how far each has got while it was not held.
+  struct Sounding {
+    AudioClipPtr clip;
+    bool loop = false, paused = false;
+    float volume = 0;
+    Clock::duration heard{};
+    Clock::time_point since;
+
+    float Seconds(Clock::time_point now) const {
+      return std::chrono::duration<float>(paused ? heard : heard + (now - since)).count();
+    }
+  };
+
   void Post(Order order) {
     if (!thread.joinable()) {
       thread = std::jthread([this](std::stop_token stop) {
@@ -58,28 +71,110 @@ class BackgroundOutput final : public AudioOutput {
   }
 
   void Serve(const std::stop_token& stop) {
-    const std::unique_ptr<AudioOutput> device = OpenDevice();
-    for (std::vector<Order> orders; Collect(orders, stop); orders.clear()) {
-      for (Order& order : orders) {
-        switch (order.verb) {
-          case Verb::Play: device->Play(order.voice, std::move(order.clip), order.loop, order.volume); break;
-          case Verb::Adjust: device->Adjust(order.voice, order.volume, order.paused); break;
-          case Verb::Stop: device->Stop(order.voice); break;
+    std::unique_ptr<Mixer> device = Open(true);
+    // Said to be back only once it has lasted, as a broken one may open and fail at once, time after time.
+    bool silent = !device;
+    Clock::time_point retryAt = Clock::now() + kRetryInterval, settledAt;
+    const auto deadline = [&] { return !device ? &retryAt : silent ? &settledAt : nullptr; };
+    for (std::vector<Order> orders; Collect(orders, stop, deadline()); orders.clear()) {
+      if (device && device->IsLost()) {
+        if (!std::exchange(silent, true)) {
+          EngineLog::Warning("The sound device has gone away, so the game is silent until it is back");
         }
+        device.reset();
+        retryAt = Clock::now() + kRetryInterval;
+      }
+      for (Order& order : orders) {
+        Note(order);
+        if (device) Pass(std::move(order), *device);
+      }
+      const Clock::time_point now = Clock::now();
+      if (!device && now >= retryAt) {
+        if ((device = Open(false))) Resume(*device);
+        retryAt = settledAt = now + kRetryInterval;
+      } else if (device && silent && now >= settledAt) {
+        EngineLog::Info("The sound device is back");
+        silent = false;
       }
     }
   }
 
-  bool Collect(std::vector<Order>& orders, const std::stop_token& stop) {
+  std::unique_ptr<Mixer> Open(bool first) {
+    try {
+      return std::make_unique<Mixer>([this] { Wake(); });
+    } catch (const std::runtime_error& error) {
+      if (first) EngineLog::Warning("There is no sound device, so the game is silent: {}", error.what());
+      return nullptr;
+    }
+  }
+
+  void Note(const Order& order) {
+    const Clock::time_point now = Clock::now();
+    switch (order.verb) {
+      case Verb::Play:
+        // The game forgets a sound once its time is up, without a word.
+        std::erase_if(sounding, [now](const auto& entry) {
+          const Sounding& sound = entry.second;
+          return !sound.loop && sound.Seconds(now) >= sound.clip->seconds;
+        });
+        sounding[order.voice] = {
+            .clip = order.clip, .loop = order.loop, .volume = order.volume, .since = now};
+        break;
+      case Verb::Adjust:
+        if (const auto found = sounding.find(order.voice); found != sounding.end()) {
+          Sounding& sound = found->second;
+          if (order.paused != sound.paused) {
+            if (order.paused) sound.heard += now - sound.since;
+            sound.since = now;
+          }
+          sound.paused = order.paused;
+          sound.volume = order.volume;
+        }
+        break;
+      case Verb::Stop: sounding.erase(order.voice); break;
+    }
+  }
+
+  static void Pass(Order order, Mixer& device) {
+    switch (order.verb) {
+      case Verb::Play: device.Play(order.voice, std::move(order.clip), order.loop, order.volume); break;
+      case Verb::Adjust: device.Adjust(order.voice, order.volume, order.paused); break;
+      case Verb::Stop: device.Stop(order.voice); break;
+    }
+  }
+
+  /// In the order they began, so that the music takes the one stream again.
+  void Resume(Mixer& device) const {
+    const Clock::time_point now = Clock::now();
+    for (const auto& [voice, sound] : sounding) {
+      const float seconds = sound.Seconds(now);
+      if (sound.loop || seconds < sound.clip->seconds) {
+        device.Resume(voice, sound.clip, sound.loop, sound.volume, sound.paused, seconds);
+      }
+    }
+  }
+
+  /// Until there are orders, or the device has gone away, or the deadline.
+  bool Collect(std::vector<Order>& orders, const std::stop_token& stop, const Clock::time_point* deadline) {
     std::unique_lock lock(mutex);
-    posted.wait(lock, stop, [this] { return !waiting.empty(); });
+    const auto due = [this] { return !waiting.empty() || std::exchange(woken, false); };
+    deadline ? posted.wait_until(lock, stop, *deadline, due) : posted.wait(lock, stop, due);
     orders.swap(waiting);
     return !stop.stop_requested();
+  }
+
+  void Wake() {
+    const std::scoped_lock lock(mutex);
+    woken = true;
+    posted.notify_one();
   }
 
   std::mutex mutex;
   std::condition_variable_any posted;
   std::vector<Order> waiting;
+  bool woken = false;
+  /// By voice, which grows with each sound, so in the order they began. Only the thread touches it.
+  std::map<VoiceId, Sounding> sounding;
   std::jthread thread;
 };
 

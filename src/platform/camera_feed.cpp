@@ -31,7 +31,7 @@ class PipelineFeed final : public CameraFeed {
   }
 
   bool Read(Bitmap& picture) override {
-    const Sample sample = pace == CameraPace::Live ? Pull(0) : PullThoseDue();
+    const Sample sample = pace == CameraPace::Live ? PullNewest() : PullThoseDue();
     if (sample) Copy(*sample, picture);
     return bool(sample);
   }
@@ -48,19 +48,41 @@ class PipelineFeed final : public CameraFeed {
   Sample Pull(GstClockTime patience) {
     GstSample* sample = nullptr;
     gst.g_signal_emit_by_name(sink.get(), "try-pull-sample", patience, &sample);
-    if (!sample) ThrowIfFailed();
+    if (!sample) {
+      ThrowIfFailed();
+      return nullptr;
+    }
+    // A picture file comes as one picture without a frame rate.
+    gint rate = 0, perSeconds = 1;
+    const GstStructure* format = gst.gst_caps_get_structure(gst.gst_sample_get_caps(sample), 0);
+    still = gst.gst_structure_get_fraction(format, "framerate", &rate, &perSeconds) && rate == 0;
+    started = true;
     return Sample(sample);
   }
 
-  /// None once the source has come to its end, as a file does.
+  /// Whether the source has sent all it will, as a file does. A still picture goes on being shown, but a
+  /// stream that ends leaves nothing to take a photo of, as when it breaks down.
+  bool HasEnded() {
+    gboolean ended = false;
+    gst.g_object_get(sink.get(), "eos", &ended, nullptr);
+    // The sink also counts as ended before it has started.
+    if (!ended || !started) return false;
+    if (!still) throw std::runtime_error("its pictures have come to an end");
+    return true;
+  }
+
+  Sample PullNewest() {
+    Sample sample = Pull(0);
+    if (!sample) HasEnded();
+    return sample;
+  }
+
+  /// None once the source has come to its end.
   Sample AwaitNext() {
     constexpr GstClockTime kSlice = 20 * GST_MSECOND, kLongestWait = 60 * GST_SECOND;
     for (GstClockTime waited = 0; waited < kLongestWait; waited += kSlice) {
       if (Sample sample = Pull(kSlice)) return sample;
-      gboolean ended = false;
-      gst.g_object_get(sink.get(), "eos", &ended, nullptr);
-      // The sink also counts as ended before it has started.
-      if (ended && taken > 0) return nullptr;
+      if (HasEnded()) return nullptr;
     }
     throw std::runtime_error("it sends no pictures");
   }
@@ -94,6 +116,7 @@ class PipelineFeed final : public CameraFeed {
   CameraPace pace;
   double openedAt = Time::UnscaledNow();
   int64_t taken = 0;
+  bool started = false, still = false;
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
   F(gst_device_monitor_get_devices) F(gst_device_monitor_new) F(gst_element_get_bus) \
   F(gst_element_set_state) F(gst_init_check) F(gst_message_parse_error) F(gst_mini_object_unref) \
   F(gst_object_unref) F(gst_parse_launch_full) F(gst_sample_get_buffer) F(gst_sample_get_caps) \
-  F(gst_structure_free) F(gst_structure_get_int) F(gst_structure_get_string)
+  F(gst_structure_free) F(gst_structure_get_fraction) F(gst_structure_get_int) F(gst_structure_get_string)
 // clang-format on
 
 #include <string>

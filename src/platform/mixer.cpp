@@ -18,46 +18,57 @@ int Level(float volume) { return int(std::lround(volume * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
-Mixer::Mixer() {
+Mixer::Mixer(std::function<void()> onLost) : onLost(std::move(onLost)) {
   const std::scoped_lock lock(sdlStartMutex);
   if (!audio.IsRunning() ||
       Mix_OpenAudioDevice(kFormat.rate, kFormat.sample, kFormat.channels, kBufferFrames, nullptr, 0) != 0) {
     throw std::runtime_error(SDL_GetError());
   }
   Mix_AllocateChannels(kChannels);
+  SDL_AddEventWatch(HearOfLoss, this);
 }
 
 Mixer::~Mixer() {
   stream.reset();
+  channels = {};
   decoded.clear();
   const std::scoped_lock lock(sdlStartMutex);
   Mix_CloseAudio();
+  // Only now has the device's thread ended, which may still be telling of its loss.
+  SDL_DelEventWatch(HearOfLoss, this);
   Mix_Quit();
 }
 
+int Mixer::HearOfLoss(void* mixer, SDL_Event* event) {
+  // Only the microphone records, and it minds itself.
+  if (event->type != SDL_AUDIODEVICEREMOVED || event->adevice.iscapture) return 0;
+  Mixer& self = *static_cast<Mixer*>(mixer);
+  if (!self.lost.exchange(true) && self.onLost) self.onLost();
+  return 0;
+}
+
 void Mixer::Play(VoiceId voice, AudioClipPtr clip, bool loop, float volume) {
-  ForgetWhatHasEnded();
-  if (clip->seconds > kLongestEffect && !clip->file.empty() && Stream(*clip, loop, volume)) {
-    streamed = voice;
-    return;
-  }
-  const int channel = Mix_GroupAvailable(-1);
-  Mix_Chunk* chunk = channel < 0 ? nullptr : Decode(clip);
-  if (!chunk) return;
-  Mix_Volume(channel, Level(volume));
-  Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
-  channels[channel] = {voice, std::move(clip)};
+  Begin(voice, std::move(clip), loop, volume, 0);
+}
+
+void Mixer::Resume(VoiceId voice, AudioClipPtr clip, bool loop, float volume, bool paused, float seconds) {
+  if (loop && clip->seconds > 0) seconds = std::fmod(seconds, clip->seconds);
+  Begin(voice, std::move(clip), loop, paused ? 0 : volume, seconds);
+  if (paused) Adjust(voice, volume, true);
 }
 
 void Mixer::Adjust(VoiceId voice, float volume, bool paused) {
+  // Held before the volume changes, so that no new volume is heard from what is held.
   if (voice == streamed) {
+    if (paused) Mix_PauseMusic();
     Mix_VolumeMusic(Level(volume));
-    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    if (!paused) Mix_ResumeMusic();
   }
   for (int channel = 0; channel < kChannels; ++channel) {
     if (channels[channel].voice != voice) continue;
+    if (paused) Mix_Pause(channel);
     Mix_Volume(channel, Level(volume));
-    paused ? Mix_Pause(channel) : Mix_Resume(channel);
+    if (!paused) Mix_Resume(channel);
   }
 }
 
@@ -69,11 +80,31 @@ void Mixer::Stop(VoiceId voice) {
   ForgetWhatHasEnded();
 }
 
-bool Mixer::Stream(const AudioClip& clip, bool loop, float volume) {
+void Mixer::Begin(VoiceId voice, AudioClipPtr clip, bool loop, float volume, float seconds) {
+  ForgetWhatHasEnded();
+  if (clip->seconds > kLongestEffect && !clip->file.empty() && Stream(*clip, loop, volume, seconds)) {
+    streamed = voice;
+    return;
+  }
+  const int channel = Mix_GroupAvailable(-1);
+  Mix_Chunk* chunk = channel < 0 ? nullptr : Decode(clip);
+  if (!chunk) return;
+  Owned<Mix_Chunk, Mix_FreeChunk> tail;
+  if (seconds > 0 && !loop) {
+    tail = Tail(*chunk, seconds);
+    if (!tail) return;
+    chunk = tail.get();
+  }
+  Mix_Volume(channel, Level(volume));
+  Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+  channels[channel] = {voice, std::move(clip), std::move(tail)};
+}
+
+bool Mixer::Stream(const AudioClip& clip, bool loop, float volume, float seconds) {
   if (stream) return false;
   stream.reset(Mix_LoadMUS(clip.file.c_str()));
   Mix_VolumeMusic(Level(volume));
-  return stream && Mix_PlayMusic(stream.get(), loop ? -1 : 0) == 0;
+  return stream && Mix_FadeInMusicPos(stream.get(), loop ? -1 : 0, 0, seconds) == 0;
 }
 
 Mix_Chunk* Mixer::Decode(const AudioClipPtr& clip) {
@@ -90,6 +121,17 @@ Mix_Chunk* Mixer::Decode(const AudioClipPtr& clip) {
   }
   if (!entry.chunk) EngineLog::Error("The sound {} cannot be played: {}", clip->name, Mix_GetError());
   return entry.chunk.get();
+}
+
+Owned<Mix_Chunk, Mix_FreeChunk> Mixer::Tail(const Mix_Chunk& whole, float seconds) {
+  constexpr Uint32 kFrameBytes = SDL_AUDIO_BITSIZE(kFormat.sample) / 8 * kFormat.channels;
+  const Uint32 skipped = Uint32(seconds * float(kFormat.rate)) * kFrameBytes;
+  if (skipped >= whole.alen) return nullptr;
+  // It points into the whole, which outlives it, and frees only itself.
+  Owned<Mix_Chunk, Mix_FreeChunk> tail(static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk))));
+  *tail = {
+      .allocated = 0, .abuf = whole.abuf + skipped, .alen = whole.alen - skipped, .volume = whole.volume};
+  return tail;
 }
 
 void Mixer::ForgetWhatHasEnded() {

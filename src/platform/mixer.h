@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <functional>
 #include <vector>
 
 #include <SDL_mixer.h>
@@ -13,13 +15,20 @@ namespace pelora {
 
 class Mixer final : public AudioOutput {
  public:
-  /// Throws when there is no device.
-  Mixer();
+  /// Throws when there is no device. `onLost` is called, on whichever thread hears of it, once the device has
+  /// gone away.
+  explicit Mixer(std::function<void()> onLost = {});
   ~Mixer() override;
 
   void Play(VoiceId voice, AudioClipPtr clip, bool loop, float volume) override;
   void Adjust(VoiceId voice, float volume, bool paused) override;
   void Stop(VoiceId voice) override;
+
+  /// As `Play`, `seconds` into the clip, for what was sounding on a device that went away. An effect that
+  /// repeats begins afresh.
+  void Resume(VoiceId voice, AudioClipPtr clip, bool loop, float volume, bool paused, float seconds);
+  /// Nothing played reaches anyone any more.
+  bool IsLost() const { return lost; }
 
  private:
   static constexpr int kChannels = 32;
@@ -33,13 +42,20 @@ class Mixer final : public AudioOutput {
   struct Playing {
     VoiceId voice = 0;
     AudioClipPtr clip;
+    Owned<Mix_Chunk, Mix_FreeChunk> tail;  ///< The end of a decoded clip, when it began part way.
   };
 
-  bool Stream(const AudioClip& clip, bool loop, float volume);
+  /// A removed device is told of by an event, on the thread of the device or of whoever sent it.
+  static int HearOfLoss(void* mixer, SDL_Event* event);
+  void Begin(VoiceId voice, AudioClipPtr clip, bool loop, float volume, float seconds);
+  bool Stream(const AudioClip& clip, bool loop, float volume, float seconds);
   Mix_Chunk* Decode(const AudioClipPtr& clip);
+  static Owned<Mix_Chunk, Mix_FreeChunk> Tail(const Mix_Chunk& whole, float seconds);
   void ForgetWhatHasEnded();
 
   SdlSubsystem audio{SDL_INIT_AUDIO};
+  std::function<void()> onLost;
+  std::atomic<bool> lost = false;
   std::vector<Decoded> decoded;
   std::array<Playing, kChannels> channels;
   Owned<Mix_Music, Mix_FreeMusic> stream;

@@ -36,7 +36,8 @@ std::shared_ptr<ImageCodec> MakeImageCodec();
 /// A font that cannot be read is logged, and has no letters.
 std::shared_ptr<Typeface> MakeTypeface(std::filesystem::path fontFile);
 
-/// Opens the device in the background at the first sound. Without one it logs a line and stays silent.
+/// Opens the device in the background at the first sound. Without one, or once it has gone away, it logs a
+/// line and stays silent until it can open one again.
 std::shared_ptr<AudioOutput> MakeAudioOutput();
 std::shared_ptr<AudioOutput> MakeSilentAudioOutput();
 

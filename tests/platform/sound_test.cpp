@@ -18,11 +18,11 @@ class SoundTest : public MachineTest {
     setenv("SDL_DISKAUDIODELAY", "4", 1);
   }
 
-  /// A file with a tone at half of full scale.
-  AudioClipPtr Tone(float seconds) {
-    const std::filesystem::path file = folder / fmt::format("tone-{}.ogg", seconds);
-    const auto command =
-        fmt::format("sox -n -r {} '{}' synth {} sine 441 vol 0.5", kRate, file.string(), seconds);
+  /// A file with a tone at half of full scale, after a silence.
+  AudioClipPtr Tone(float seconds, float silence = 0) {
+    const std::filesystem::path file = folder / fmt::format("tone-{}-{}.ogg", seconds, silence);
+    const auto command = fmt::format("sox -n -r {} '{}' synth {} sine 441 vol 0.5 pad {}", kRate,
+                                     file.string(), seconds - silence, silence);
     EXPECT_EQ(std::system(command.c_str()), 0);
     return std::make_shared<AudioClip>("tone", seconds, kRate, file);
   }
@@ -70,6 +70,42 @@ TEST_F(SoundTest, EffectsAndStreamedMusicFollowVolumePauseAndStop) {
   EXPECT_TRUE(SettlesAt(0.5f));
   output->Stop(voice);
   EXPECT_TRUE(SettlesAt(0));
+}
+
+TEST_F(SoundTest, ADeviceThatGoesAwayIsOpenedAgainWhenItIsBackAndPicksUpWhereTheGameIs) {
+  // At the pace of a real device, so that the file tells how late things begin.
+  unsetenv("SDL_DISKAUDIODELAY");
+  // The driver takes a file that cannot be written for a device that has gone away, and so opens it and loses
+  // it at once, time after time. It cannot open a folder at all.
+  const std::filesystem::path file = folder / "out.raw";
+  std::filesystem::create_symlink("/dev/full", file);
+  const auto output = MakeAudioOutput();
+  // Begun again from its start, the music would be silent for two seconds.
+  const AudioClipPtr music = Tone(12, 2);
+  const auto began = std::chrono::steady_clock::now();
+  output->Play(1, music, true, 1);
+  // Over long before the device is back, and louder than the music with it.
+  output->Play(2, MakeAudioClip("beep", std::vector(8000, 0.5f), 16000), false, 1);
+  std::this_thread::sleep_until(began + std::chrono::milliseconds(1500));
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  std::this_thread::sleep_until(began + std::chrono::milliseconds(2500));
+  EXPECT_EQ(LinesWith("sound device has gone away"), 1);
+  EXPECT_EQ(LinesWith("sound device is back"), 0);
+
+  std::filesystem::remove(file);
+  ASSERT_TRUE(Eventually([&] { return LinesWith("sound device is back") == 1; }));
+  ASSERT_TRUE(Eventually([&] { return Played().size() > kRate * 3 / 2; }));
+  const std::vector<float> played = Played();
+  const auto loud = std::ranges::find_if(played, [](float sample) { return sample > 0.25f; });
+  EXPECT_LT(loud - played.begin(), kRate);
+  EXPECT_NEAR(*std::ranges::max_element(played), 0.5f, 0.03f);
+  output->Stop(1);
+  ASSERT_TRUE(SettlesAt(0));
+  output->Play(3, MakeAudioClip("echo", std::vector(8000, 0.25f), 16000), true, 1);
+  EXPECT_TRUE(SettlesAt(0.25f));
+  EXPECT_EQ(LinesWith("sound device has gone away"), 1);
+  EXPECT_EQ(LinesWith("sound device is back"), 1);
 }
 
 TEST_F(SoundTest, AClipMadeAtRunTimePlaysOnceForItsWholeLength) {

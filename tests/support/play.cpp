@@ -92,6 +92,11 @@ bool PlayTest::Logged(std::string_view words) const {
   return std::ranges::any_of(log, Containing(words));
 }
 
+int PlayTest::TimesLogged(std::string_view words) const {
+  const std::scoped_lock lock(logMutex);
+  return int(std::ranges::count_if(log, Containing(words)));
+}
+
 bool PlayTest::TakeError(std::string_view words) {
   const std::scoped_lock lock(logMutex);
   return std::erase_if(errors, Containing(words)) > 0;

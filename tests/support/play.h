@@ -41,6 +41,7 @@ class PlayTest : public testing::Test {
   std::string SavedText(const std::string& key);
 
   bool Logged(std::string_view words) const;
+  int TimesLogged(std::string_view words) const;
   /// Whether an error with these words was logged; all such errors then count as expected.
   bool TakeError(std::string_view words);
 

@@ -88,7 +88,9 @@ void Player_Entrance::OnPressedButton() {
 }
 
 void Player_Entrance::InitMicrophone() {
-  if (!Mic().IsPresent()) return;
+  // Each press looks again, as one may have been plugged in meanwhile.
+  if (!Mic().IsPresent())
+    return LogManager::Log("There is no microphone, so she cannot listen", LogType::WARNING);
   microphoneHasBeenInitialized = onFocus = true;
   recordingAudioLevel /= 2;
   if (!customSampleRate && Mic().MaxRate() > 0) sampleRate = Mic().MaxRate();

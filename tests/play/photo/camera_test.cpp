@@ -117,19 +117,34 @@ TEST_F(PhotoBooth, WithoutAPictureItSaysSoAndTheWayBackWorks) {
                {true, "", "Device has not cameras"},
                {true, "nosuchsource", ""},
                {true, "filesrc location=/nowhere", ""},
-               {true, "videotestsrc ! identity error-after=4", "The camera has stopped"}};
+               {true, "videotestsrc ! identity error-after=4", "The camera has stopped"},
+               {true, "videotestsrc num-buffers=10", "The camera has stopped"}};
   for (const auto& [permitted, camera, error] : cases) {
     SCOPED_TRACE(camera);
     options.grantPermissions = permitted;
     UseCameras(camera);
     Enter();
     EXPECT_TRUE(error.empty() || TakeError(error));
+    EXPECT_EQ(game->See("TakePhoto")->sprite, "ui/round/dusk");
     Press({"TakePhoto"});
     EXPECT_TRUE(Sees("NoCamera"));
     EXPECT_FALSE(Sees("Select"));
     Tap("Exit");
     EXPECT_TRUE(WaitForScene("Entrance"));
   }
+}
+
+TEST_F(PhotoBooth, AtItsLivePaceTooACameraWhosePicturesEndHasStopped) {
+  options.adjustPlatform = [](Platform& platform) {
+    platform.cameras = MakeCameraDevices(platform.settings, CameraPace::Live);
+  };
+  UseCameras("videotestsrc num-buffers=10");
+  Enter();
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (The<CameraController>().HasCamera() && std::chrono::steady_clock::now() < giveUp) game->Frame();
+  EXPECT_TRUE(TakeError("The camera has stopped"));
+  game->Frame();
+  EXPECT_TRUE(Sees("NoCamera"));
 }
 
 TEST_F(PhotoBooth, TheTryOutComponentShowsTheDefaultCameraAtItsLivePace) {

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <thread>
 
+#include "frame/audio_manager.h"
 #include "house_test.h"
 #include "platform/platform.h"
 
@@ -50,6 +51,22 @@ class EchoDevicesTest : public HouseTest {
     Await([&] { return std::filesystem::file_size(played) >= until; });
   }
 
+  /// The driver takes a file that cannot be written for a speaker that has gone away.
+  void UnplugSpeaker() const { std::filesystem::create_symlink("/dev/full", played); }
+  void PlugSpeakerIn() const { std::filesystem::remove(played); }
+
+  /// Of the last second that has come out of the left speaker.
+  int Loudest() const {
+    std::ifstream file(played, std::ios::binary);
+    file.seekg(0, std::ios::end);
+    file.seekg(std::max<std::streamoff>(file.tellg() - std::streamoff(100 * sizeof(Block)), 0));
+    int loudest = 0;
+    for (Block block; file.read(reinterpret_cast<char*>(block), sizeof block);) {
+      for (const auto& [left, right] : block) loudest = std::max(loudest, std::abs(int(left)));
+    }
+    return loudest;
+  }
+
   /// The hundredths of a second in which the whistle has come out of the left speaker.
   int WhistlePlayed() const {
     std::ifstream file(played, std::ios::binary);
@@ -76,6 +93,18 @@ TEST_F(EchoDevicesTest, WhatTheMicrophoneHearsComesOutOfTheSpeakerUnlessThePress
   Whistle(1);
   EXPECT_NEAR(WhistlePlayed(), 100, 2);
   EXPECT_FALSE(GetPlatform().microphone->IsRecording());
+}
+
+TEST_F(EchoDevicesTest, OnceTheSpeakerIsBackTheMusicThatBeganMeanwhileAndTheEchoAreHeard) {
+  UnplugSpeaker();
+  Enter("Entrance");
+  Await([&] { return Logged("sound device has gone away"); });
+  AudioManager::PlayMusic(MusicID::ENTRANCE);
+  game->Step(1);
+  PlugSpeakerIn();
+  Await([&] { return Logged("sound device is back") && Loudest() > 1000; });
+  Whistle(1);
+  EXPECT_NEAR(WhistlePlayed(), 100, 2);
 }
 
 }  // namespace

@@ -176,8 +176,15 @@ TEST_F(EchoTest, AShortPressIsDroppedAndALongOneEndsAtThirtySeconds) {
 TEST_F(EchoTest, WithoutAMicrophoneOrWithoutSamplesTheButtonGoesOnWorking) {
   microphone->present = false;
   Enter("Entrance");
-  Say(1);
-  EXPECT_EQ(PetState(), State::IDLE);
+  for (const int presses : {1, 2}) {
+    Hold(1);
+    EXPECT_EQ(PetState(), State::IDLE);
+    EXPECT_EQ(The<Player_Entrance>().recordingButton->color, kWhite);
+    game->Up();
+    game->Frame();
+    EXPECT_EQ(TimesLogged("There is no microphone"), presses);
+  }
+  EXPECT_TRUE(CanRecord());
 
   microphone->present = microphone->deaf = true;
   Say(1);
