@@ -1,6 +1,7 @@
 #include "frame/ads_manager.h"
 #include "frame/remote_config_manager.h"
 #include "frame_fixture.h"
+#include "platform/platform.h"
 #include "support/loopback_server.h"
 
 namespace pelora {
@@ -20,7 +21,7 @@ class RemoteConfigTest : public FrameTest, protected LoopbackServer {
     return RemoteConfigManager::GetServiceState();
   }
 
-  static std::string Png() { return GetPlatform().images->EncodePng(Bitmap(3, 2, {255, 0, 0, 255})); }
+  static std::string Png() { return MakeImageCodec()->EncodePng(Bitmap(3, 2, {255, 0, 0, 255})); }
 };
 
 TEST_F(RemoteConfigTest, AGoodAnswerSetsTheFrequenciesAndFetchesEachPictureOnce) {
@@ -61,15 +62,16 @@ TEST_F(RemoteConfigTest, ABadAnswerLeavesTheDefaults) {
 
 TEST_F(RemoteConfigTest, AListWithABadPictureOrAddressIsNeverShown) {
   struct Case {
-    std::string imageUrl, gameUrl, pictureHead;
-    bool decodes;
+    std::string imageUrl, gameUrl, pictureHead, picture;
     const char* error;
   };
+  // A picture that fails to decode does so on a worker thread, which must leave nothing behind.
   const Case cases[] = {
-      {url, url, "200 OK", false, "Texture after downloading is null"},
-      {url, url, "404 Not Found", true, "Cant download image"},
-      {"file:///etc/passwd", url, "", true, "Collection[0] imageUrl is null or empty"},
-      {url, "--run=evil", "200 OK", true, nullptr},
+      {url, url, "200 OK", "no picture", "Texture after downloading is null"},
+      {url, url, "200 OK", Png().substr(0, 40), "Texture after downloading is null"},
+      {url, url, "404 Not Found", Png(), "Cant download image"},
+      {"file:///etc/passwd", url, "", "", "Collection[0] imageUrl is null or empty"},
+      {url, "--run=evil", "200 OK", Png(), nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.imageUrl + " " + c.gameUrl + " " + c.pictureHead);
@@ -77,7 +79,7 @@ TEST_F(RemoteConfigTest, AListWithABadPictureOrAddressIsNeverShown) {
         "200 OK",
         fmt::format(R"({{"Collections_Android": [{{"gameName":"A","imageUrl":"{}","gameUrl":"{}"}}]}})",
                     c.imageUrl, c.gameUrl));
-    if (!c.pictureHead.empty()) Answer(c.pictureHead, c.decodes ? Png() : "no picture");
+    if (!c.pictureHead.empty()) Answer(c.pictureHead, c.picture);
     ASSERT_TRUE(Eventually(&RemoteConfigManager::isCollectionDataSetUp));
     EXPECT_FALSE(RemoteConfigManager::IsCollectionDataComplete());
     EXPECT_TRUE(!c.error || TakeError(c.error));
