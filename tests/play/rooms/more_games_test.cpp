@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "frame/remote_config_manager.h"
 #include "house_test.h"
+#include "rooms/entrance/entrance_controller.h"
 #include "support/crafted_pictures.h"
 #include "support/loopback_server.h"
 #include "support/memory.h"
@@ -45,11 +46,16 @@ class MoreGamesTest : public HouseTest, protected LoopbackServer {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return RemoteConfigManager::isCollectionDataSetUp();
       };
-      if (!pictures.empty() && Eventually(stepUntilSetUp, 120)) {
-        TapAndSettle("OpenCollections");
-        const Object* entry = Scenes::Find("CollectionPanel");
-        run.entries = entry ? entry->Parent()->ChildCount() : 0;
-        if (entry) run.pictureSize = entry->Child(0).Require<Image>().sprite->size;
+      if (pictures.empty()) {
+        // Empty, and only to be opened from here, but drawn as in the other run.
+        The<EntranceCanvasController>().OpenCollections();
+      } else if (Eventually(stepUntilSetUp, 120)) {
+        Tap("OpenCollections");
+      }
+      Settle();
+      if (const Object* entry = Scenes::Find("CollectionPanel")) {
+        run.entries = entry->Parent()->ChildCount();
+        run.pictureSize = entry->Child(0).Require<Image>().sprite->size;
       }
       // Drawn, so that the pictures are on the graphics device too.
       game->Step(1, true);
@@ -81,6 +87,7 @@ TEST_F(MoreGamesTest, EightHugePicturesCostLittleMoreThanNoList) {
   const Run with =
       PlayApart(fmt::format(R"({{"Collections_Android": "[{}]"}})", list), std::vector(kGames, huge));
 
+  EXPECT_EQ(without.entries, 0);
   EXPECT_EQ(with.entries, kGames);
   EXPECT_EQ(with.pictureSize, Vec2(512));
   EXPECT_FALSE(without.complained || with.complained);
