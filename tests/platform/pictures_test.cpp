@@ -22,7 +22,7 @@ class PicturesTest : public MachineTest {
   /// picture included: never more than a few megabytes.
   std::pair<std::optional<Bitmap>, size_t> DecodeToFit(const std::string& bytes, std::string& problem) {
     ResetPeakMemory();
-    const size_t before = ResidentMemory();
+    const size_t before = MemoryInUse();
     std::optional<Bitmap> picture = codec->DecodeToFit(bytes, Int2(512), problem);
     return {std::move(picture), PeakMemory() - std::min(before, PeakMemory())};
   }

@@ -1,23 +1,17 @@
-// How much memory this process holds, as the system counts it.
+// How much memory this process holds.
+//
+// The address sanitizer holds freed memory back for a while, so that the resident figure grows with every
+// allocation made, held or not. There these count the bytes allocated and not yet freed instead.
 #pragma once
 
-#include <fstream>
-#include <string>
+#include <cstddef>
 
 namespace pelora {
 
-/// Resident bytes, from the line of /proc/self/status that starts with `field`: now ("VmRSS:"), or the most
-/// since the start or since `ResetPeakMemory` ("VmHWM:").
-inline size_t MemoryFigure(std::string_view field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with(field)) return std::stoull(line.substr(field.size())) << 10;
-  }
-  return 0;
-}
-inline size_t ResidentMemory() { return MemoryFigure("VmRSS:"); }
-inline size_t PeakMemory() { return MemoryFigure("VmHWM:"); }
-/// From now on the peak counts from what is resident now.
-inline void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+size_t MemoryInUse();
+/// The most since the start, or since `ResetPeakMemory`.
+size_t PeakMemory();
+/// From now on the peak counts from what is in use now.
+void ResetPeakMemory();
 
 }  // namespace pelora
