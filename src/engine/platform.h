@@ -22,10 +22,21 @@ class Web;
 
 class ImageCodec {
  public:
+  /// No picture may be longer on either side. Its decoder reads the size from the header before anything
+  /// else is done.
+  static constexpr int kLongestSide = 8192;
+  /// What decoding a picture from elsewhere may hold besides the pixels it answers.
+  static constexpr size_t kWorkingBytes = 32 << 20;
+
   virtual ~ImageCodec() = default;
   /// PNG, JPEG or WebP; none when the bytes are no picture, or one of an unreasonable size. Safe on any
   /// thread.
   virtual std::optional<Bitmap> Decode(std::string_view bytes) = 0;
+  /// For a picture from elsewhere, which may have been made to cost much: shrunk while it is decoded,
+  /// keeping its shape, to fit within `fit`. None, with the reason in `problem`, when the bytes are no
+  /// picture, when it is longer than `kLongestSide` or when decoding it would need more than `kWorkingBytes`
+  /// (as a large interlaced PNG, lossless WebP or progressive JPEG does). Safe on any thread.
+  virtual std::optional<Bitmap> DecodeToFit(std::string_view bytes, Int2 fit, std::string& problem) = 0;
   /// Empty on failure.
   virtual std::string EncodePng(const Bitmap& bitmap) = 0;
   virtual std::string EncodeJpeg(const Bitmap& bitmap, int quality) = 0;

@@ -29,19 +29,44 @@ std::string WebAddress(const Data& entry, std::string_view key) {
   return {};
 }
 
-Routine DownloadImage(std::string url, RemoteConfigManager::CollectionImage& image) {
+/// The more-games panel shows a picture within a box of 200 canvas units. On the largest screen the game is
+/// made for, a 4K display standing upright (2160 x 3840), a unit is 2 pixels, and the box swells by a tenth
+/// as the panel pops in: 440 pixels at most. A picture is decoded no larger than that, rounded up.
+constexpr Int2 kLargestShown{512, 512};
+/// All of the list's pictures together: sixteen at their largest.
+constexpr size_t kPictureBudget = 16 << 20;
+
+struct Decoded {
+  std::optional<Bitmap> pixels;
+  std::string problem;
+};
+
+Routine DownloadImage(std::string url, RemoteConfigManager::CollectionImage& image, size_t& spent) {
   const WebCallPtr call = GetPlatform().web->Send({.url = url});
   co_await Until([&] { return call->IsDone(); });
   if (!call->Reply().Succeeded()) {
     co_return Complain(fmt::format("Cant download image: {} MessageError: {}", url, call->Reply().error));
   }
   // A large picture would take many frames' time to decode.
-  auto decoding = std::async(
-      std::launch::async, [call, codec = GetPlatform().images] { return codec->Decode(call->Reply().body); });
+  auto decoding = std::async(std::launch::async, [call, codec = GetPlatform().images] {
+    Decoded decoded;
+    decoded.pixels = codec->DecodeToFit(call->Reply().body, kLargestShown, decoded.problem);
+    return decoded;
+  });
   co_await Until([&] { return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-  std::optional<Bitmap> pixels = decoding.get();
-  if (!pixels) co_return Complain("Texture after downloading is null");
-  image.sprite = MakeSprite(std::move(*pixels), image.gameName);
+  Decoded decoded = decoding.get();
+  if (!decoded.pixels) {
+    LogManager::Log(fmt::format("Exception: the picture at {} is left out: {}", url, decoded.problem));
+    co_return Complain("Texture after downloading is null");
+  }
+  const size_t bytes = decoded.pixels->pixels.size() * sizeof(Pixel);
+  if (spent + bytes > kPictureBudget) {
+    co_return Complain(
+        fmt::format("The picture at {} is left out: the list's pictures would take more than {} MB", url,
+                    kPictureBudget >> 20));
+  }
+  spent += bytes;
+  image.sprite = MakeSprite(std::move(*decoded.pixels), image.gameName);
 }
 
 }  // namespace
@@ -112,6 +137,7 @@ void RemoteConfigManager::ParseCollections() {
 }
 
 Routine RemoteConfigManager::DownloadImages() {
+  size_t spent = 0;
   for (size_t i = 0; i < collections->size(); ++i) {
     const Collection& game = (*collections)[i];
     if (game.gameName.empty()) {
@@ -124,7 +150,7 @@ Routine RemoteConfigManager::DownloadImages() {
       Complain(fmt::format("Collection[{}] imageUrl is null or empty", i));
       continue;
     }
-    co_await DownloadImage(game.imageUrl, collectionImages.back());
+    co_await DownloadImage(game.imageUrl, collectionImages.back(), spent);
   }
 }
 

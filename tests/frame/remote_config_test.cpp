@@ -1,6 +1,10 @@
+#include <thread>
+
 #include "frame/ads_manager.h"
 #include "frame/remote_config_manager.h"
 #include "frame_fixture.h"
+#include "platform/platform.h"
+#include "support/crafted_pictures.h"
 #include "support/loopback_server.h"
 
 namespace pelora {
@@ -20,7 +24,7 @@ class RemoteConfigTest : public FrameTest, protected LoopbackServer {
     return RemoteConfigManager::GetServiceState();
   }
 
-  static std::string Png() { return GetPlatform().images->EncodePng(Bitmap(3, 2, {255, 0, 0, 255})); }
+  static std::string Png() { return MakeImageCodec()->EncodePng(Bitmap(3, 2, {255, 0, 0, 255})); }
 };
 
 TEST_F(RemoteConfigTest, AGoodAnswerSetsTheFrequenciesAndFetchesEachPictureOnce) {
@@ -61,15 +65,17 @@ TEST_F(RemoteConfigTest, ABadAnswerLeavesTheDefaults) {
 
 TEST_F(RemoteConfigTest, AListWithABadPictureOrAddressIsNeverShown) {
   struct Case {
-    std::string imageUrl, gameUrl, pictureHead;
-    bool decodes;
+    std::string imageUrl, gameUrl, pictureHead, picture;
     const char* error;
   };
+  // A picture that fails to decode does so on a worker thread, which must leave nothing behind.
   const Case cases[] = {
-      {url, url, "200 OK", false, "Texture after downloading is null"},
-      {url, url, "404 Not Found", true, "Cant download image"},
-      {"file:///etc/passwd", url, "", true, "Collection[0] imageUrl is null or empty"},
-      {url, "--run=evil", "200 OK", true, nullptr},
+      {url, url, "200 OK", "no picture", "Texture after downloading is null"},
+      {url, url, "200 OK", Png().substr(0, 40), "Texture after downloading is null"},
+      {url, url, "200 OK", crafted::Jpeg(Int2(16000)), "Texture after downloading is null"},
+      {url, url, "404 Not Found", Png(), "Cant download image"},
+      {"file:///etc/passwd", url, "", "", "Collection[0] imageUrl is null or empty"},
+      {url, "--run=evil", "200 OK", Png(), nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.imageUrl + " " + c.gameUrl + " " + c.pictureHead);
@@ -77,11 +83,37 @@ TEST_F(RemoteConfigTest, AListWithABadPictureOrAddressIsNeverShown) {
         "200 OK",
         fmt::format(R"({{"Collections_Android": [{{"gameName":"A","imageUrl":"{}","gameUrl":"{}"}}]}})",
                     c.imageUrl, c.gameUrl));
-    if (!c.pictureHead.empty()) Answer(c.pictureHead, c.decodes ? Png() : "no picture");
+    if (!c.pictureHead.empty()) Answer(c.pictureHead, c.picture);
     ASSERT_TRUE(Eventually(&RemoteConfigManager::isCollectionDataSetUp));
     EXPECT_FALSE(RemoteConfigManager::IsCollectionDataComplete());
     EXPECT_TRUE(!c.error || TakeError(c.error));
   }
+  EXPECT_TRUE(Logged(fmt::format("the picture at {} is left out: it is a damaged PNG picture", url)));
+  EXPECT_TRUE(Logged("is left out: it is 16000 x 16000 pixels"));
+}
+
+TEST_F(RemoteConfigTest, PicturesOverTheBudgetOfTheListAreLeftOutByAddress) {
+  // Each is shrunk to 512 x 512, a megabyte, and sixteen fit.
+  constexpr int kGames = 17;
+  std::string list;
+  for (int i = 0; i < kGames; ++i) {
+    list += fmt::format(R"({}{{\"gameName\":\"{}\",\"imageUrl\":\"{}/{}.png\",\"gameUrl\":\"{}\"}})",
+                        i > 0 ? "," : "", i, url, i, url);
+  }
+  EnterAndAnswer("200 OK", fmt::format(R"({{"Collections_Android": "[{}]"}})", list));
+  const std::string picture = crafted::Png(Int2(600));
+  const std::jthread server([&] {
+    for (int i = 0; i < kGames; ++i) Answer("200 OK", picture);
+  });
+  ASSERT_TRUE(Eventually(&RemoteConfigManager::isCollectionDataSetUp));
+
+  const auto& images = *RemoteConfigManager::GetCollectionImages();
+  EXPECT_EQ(std::ranges::count_if(images, [](const auto& image) { return bool(image.sprite); }), kGames - 1);
+  EXPECT_EQ(images.front().sprite->size, Vec2(512));
+  EXPECT_FALSE(images.back().sprite);
+  EXPECT_TRUE(TakeError(fmt::format(
+      "The picture at {}/16.png is left out: the list's pictures would take more than 16 MB", url)));
+  EXPECT_FALSE(RemoteConfigManager::IsCollectionDataComplete());
 }
 
 }  // namespace
