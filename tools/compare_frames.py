@@ -24,7 +24,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[1]
 
 def scenes():
     table = (ROOT / "src/app/scene_table.cpp").read_text()
-    return [name for name in re.findall(r'\{"(\w+)", &Build', table) if name not in ("Splash", "Core")]
+    return [name for name in re.findall(r'\{"(\w+)", &', table) if name not in ("Splash", "Core")]
 
 
 def shoot(build, scene, moments, folder, args):

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-
 #include "engine/core/run_static.h"
 #include "engine/core/time.h"
+#include "engine/render/gl.h"
 #include "engine/render/painter.h"
 
 namespace pelora {
@@ -17,6 +17,8 @@ struct Step {
 
 struct State {
   bool sketching = false, forgotten = true;
+  std::optional<Rect> redrawn;
+  size_t nextStep = 0;
   Int2 size{0};
   std::vector<Step> last, sketch;
   // Kept from frame to frame, so that a steady frame allocates nothing.
@@ -92,6 +94,26 @@ std::optional<Rect> Reach::Pixels() const {
 
 bool Sketching() { return state->sketching; }
 
+void BeginRedraw(const Rect& pixels) {
+  state->redrawn = pixels;
+  state->nextStep = 0;
+  LimitDrawing(pixels);
+}
+
+void EndRedraw() {
+  state->redrawn.reset();
+  LimitDrawing(std::nullopt);
+}
+
+bool Shows() {
+  State& at = *state;
+  if (at.sketching) return false;
+  // After the sketch, its steps are the last picture's.
+  if (!at.redrawn || at.nextStep >= at.last.size()) return true;
+  const std::optional<Rect>& pixels = at.last[at.nextStep++].pixels;
+  return !pixels || !pixels->Intersection(*at.redrawn).IsEmpty();
+}
+
 void BeginSketch() {
   state->sketching = true;
   state->sketch.clear();
@@ -157,7 +179,8 @@ std::optional<Rect> EndSketch(Int2 screenSize) {
   // What stands is drawn as before; all that either picture drew besides has changed.
   std::optional<Rect> changed;
   const auto add = [&](const Step& step) {
-    const Rect pixels = step.pixels.value_or(screen);
+    // What lies off the screen, wholly or in part, changes nothing there.
+    const Rect pixels = step.pixels.value_or(screen).Intersection(screen);
     if (pixels.IsEmpty()) return;
     changed = changed ? Rect{glm::min(changed->min, pixels.min), glm::max(changed->max, pixels.max)} : pixels;
   };
@@ -168,9 +191,7 @@ std::optional<Rect> EndSketch(Int2 screenSize) {
     if (!at.used[i]) add(at.last[i]);
   }
   std::swap(at.last, at.sketch);
-  if (whole) return screen;
-  if (changed) changed = changed->Intersection(screen);
-  return changed && !changed->IsEmpty() ? changed : std::nullopt;
+  return whole ? screen : changed;
 }
 
 }  // namespace Damage

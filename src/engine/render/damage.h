@@ -40,6 +40,12 @@ void BeginSketch();
 std::optional<Rect> EndSketch(Int2 screenSize);
 /// The last picture is not to be kept, as when a buffer is new.
 void Forget();
+/// Walks the sketch's steps again, drawing within `pixels` alone.
+void BeginRedraw(const Rect& pixels);
+void EndRedraw();
+/// Asked by each step that would draw: in a redraw, whether the step reaches the pixels drawn, for one that
+/// does not is left out; in a sketch, false, for the step notes itself instead; otherwise true.
+bool Shows();
 
 /// The pixels that a step may touch: the box round the points that it draws between, as a view sees them.
 class Reach {

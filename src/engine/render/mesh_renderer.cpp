@@ -62,7 +62,8 @@ void MeshRenderer::DrawParts(Painter& painter, const Mat4& world, bool transpare
   const View& view = painter.CurrentView();
   BoneRows rows;
   PoseBones(bones, rows);
-  if (Damage::Sketching()) return Sketch(painter, world, rows, transparent);
+  if (Damage::Sketching()) Sketch(painter, world, rows, transparent);
+  if (!Damage::Shows()) return;
   glEnable(GL_DEPTH_TEST);
   glDepthMask(!transparent);
   Switch(GL_BLEND, transparent);

@@ -106,8 +106,8 @@ void Painter::Sketch() const {
 
 void Painter::Flush() {
   if (vertices.empty()) return;
-  if (Damage::Sketching()) {
-    Sketch();
+  if (Damage::Sketching()) Sketch();
+  if (!Damage::Shows()) {
     vertices.clear();
     return;
   }

@@ -110,6 +110,7 @@ struct Gatherer {
 void Clear(std::optional<Color> color) {
   if (Damage::Sketching())
     return Damage::Note(Fingerprint().Add(color.has_value()).Add(color.value_or(kClear)));
+  Damage::Shows();
   if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
@@ -166,6 +167,7 @@ void DrawCameras(Framebuffer& result, std::unique_ptr<Framebuffer>& multisampled
   if (sketching) {
     Damage::Note(Fingerprint().Add(smooth));
   } else {
+    Damage::Shows();
     buffer.Bind();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -284,9 +286,9 @@ bool DrawScreen(bool whole) {
   Damage::BeginSketch();
   draw();
   if (const std::optional<Rect> changed = Damage::EndSketch(screen.size)) {
-    LimitDrawing(changed);
+    Damage::BeginRedraw(*changed);
     draw();
-    LimitDrawing(std::nullopt);
+    Damage::EndRedraw();
   }
   return true;
 }
