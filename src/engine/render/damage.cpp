@@ -42,8 +42,8 @@ Fingerprint& Fingerprint::AddBytes(const void* data, size_t size) {
     std::memcpy(&word, bytes, 8);
     value = Mix(value, word);
   }
-  uint64_t rest = size;
-  std::memcpy(&rest, bytes, size);
+  uint64_t rest = 0;
+  if (size > 0) std::memcpy(&rest, bytes, size);
   value = Mix(value, rest ^ uint64_t(size) << 56);
   return *this;
 }
