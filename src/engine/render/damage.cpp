@@ -25,6 +25,7 @@ struct State {
   std::vector<std::pair<uint64_t, size_t>> lastByPrint;
   std::vector<size_t> matched, tails, before;
   std::vector<bool> used, standing;
+  std::vector<Rect> changed;
 };
 RunStatic<State> state;
 
@@ -169,7 +170,41 @@ void MatchSteps(State& at) {
   }
 }
 
-std::optional<Rect> EndSketch(Int2 screenSize) {
+float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
+
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+/// Joins the rectangles into one, or into two where one would draw an eighth of the screen in vain.
+void Join(std::vector<Rect>& rects, const Rect& screen) {
+  if (rects.size() < 2) return;
+  Rect whole = rects[0];
+  for (const Rect& rect : rects) whole = Union(whole, rect);
+  // The two sides of the widest gap between rectangles, across or up, that nothing spans.
+  float best = 0;
+  std::optional<std::pair<Rect, Rect>> split;
+  for (int axis = 0; axis < 2; ++axis) {
+    std::ranges::sort(rects, {}, [axis](const Rect& rect) { return rect.min[axis]; });
+    Rect low = rects[0];
+    for (size_t i = 1; i < rects.size(); ++i) {
+      if (rects[i].min[axis] > low.max[axis]) {
+        Rect high = rects[i];
+        for (size_t j = i + 1; j < rects.size(); ++j) high = Union(high, rects[j]);
+        const float saved = Area(whole) - Area(low) - Area(high);
+        if (saved > best) best = saved, split = std::pair(low, high);
+      }
+      low = Union(low, rects[i]);
+    }
+  }
+  rects.clear();
+  if (split && best > Area(screen) / 8) {
+    rects.push_back(split->first);
+    rects.push_back(split->second);
+  } else {
+    rects.push_back(whole);
+  }
+}
+
+std::span<const Rect> EndSketch(Int2 screenSize) {
   State& at = *state;
   at.sketching = false;
   const Rect screen{Vec2(0), Vec2(screenSize)};
@@ -177,12 +212,11 @@ std::optional<Rect> EndSketch(Int2 screenSize) {
   MatchSteps(at);
 
   // What stands is drawn as before; all that either picture drew besides has changed.
-  std::optional<Rect> changed;
+  at.changed.clear();
   const auto add = [&](const Step& step) {
     // What lies off the screen, wholly or in part, changes nothing there.
     const Rect pixels = step.pixels.value_or(screen).Intersection(screen);
-    if (pixels.IsEmpty()) return;
-    changed = changed ? Rect{glm::min(changed->min, pixels.min), glm::max(changed->max, pixels.max)} : pixels;
+    if (!pixels.IsEmpty()) at.changed.push_back(pixels);
   };
   for (size_t i = 0; i < at.sketch.size(); ++i) {
     if (!at.standing[i]) add(at.sketch[i]);
@@ -191,7 +225,9 @@ std::optional<Rect> EndSketch(Int2 screenSize) {
     if (!at.used[i]) add(at.last[i]);
   }
   std::swap(at.last, at.sketch);
-  return whole ? screen : changed;
+  if (whole) at.changed.assign(1, screen);
+  Join(at.changed, screen);
+  return at.changed;
 }
 
 }  // namespace Damage

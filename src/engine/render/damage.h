@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 #include <type_traits>
 
 #include "engine/render/material.h"
@@ -36,8 +37,9 @@ namespace Damage {
 
 bool Sketching();
 void BeginSketch();
-/// Where the screen is to be drawn again: all of it after Forget, none when nothing has changed.
-std::optional<Rect> EndSketch(Int2 screenSize);
+/// The rectangles of the screen that are to be drawn again, each in a redraw of its own: all of the screen
+/// after Forget, none when nothing has changed.
+std::span<const Rect> EndSketch(Int2 screenSize);
 /// The last picture is not to be kept, as when a buffer is new.
 void Forget();
 /// Walks the sketch's steps again, drawing within `pixels` alone.

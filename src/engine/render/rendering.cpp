@@ -285,8 +285,8 @@ bool DrawScreen(bool whole) {
   };
   Damage::BeginSketch();
   draw();
-  if (const std::optional<Rect> changed = Damage::EndSketch(screen.size)) {
-    Damage::BeginRedraw(*changed);
+  for (const Rect& changed : Damage::EndSketch(screen.size)) {
+    Damage::BeginRedraw(changed);
     draw();
     Damage::EndRedraw();
   }
