@@ -181,6 +181,84 @@ TEST_F(DrawingTest, ACameraDrawsIntoItsTargetWithAClearBackground) {
   EXPECT_EQ(picture.At(48, 25).a, 0);
 }
 
+// Only what has changed is drawn again, so each of these must show in the next picture and leave no trace.
+TEST_F(DrawingTest, EveryChangeShowsInTheNextPictureAndLeavesNothingBehind) {
+  SpriteRenderer *moving = nullptr, *painted = nullptr, *tinted = nullptr, *cover = nullptr;
+  Image* label = nullptr;
+  const auto paintable = MakeSprite(Bitmap(100, 100, Pixel::From(kGreen)), "paintable");
+  StartWith([&](Object& scene) {
+    AddFlatCamera(scene);
+    const auto add = [&](Color color, Vec3 position) {
+      auto& renderer = scene.AddChild("Square").At(position).Add<SpriteRenderer>();
+      renderer.sprite = Solid(color);
+      return &renderer;
+    };
+    moving = add(kRed, {-2, 3, 0});
+    painted = add(kWhite, {0, 3, 0});
+    painted->sprite = paintable;
+    tinted = add(kWhite, {2, 3, 0});
+    add(kBlue, {0, 0, 0});
+    cover = add(kGreen, {0, 0, -1});
+    cover->sortingOrder = 1;
+    Object& canvas = scene.AddChild("Canvas");
+    canvas.Add<Canvas>();
+    label = &AddImage(canvas, "Label", "", {200, 200});
+    label->object.Anchored(Anchor::kBottom, {0, 300});
+  });
+  // Points of the screen, from the top left, where each square is.
+  const Vec2 left{70, 180}, middle{270, 180}, right{470, 180}, centre{270, 480}, bottom{270, 810};
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    std::vector<std::pair<Vec2, Color>> shown;
+  } cases[] = {
+      {"a sprite moves",
+       [&] {
+         moving->object.At({-2, 1.5f, 0});
+       },
+       {{left, kBlack}, {{70, 330}, kRed}}},
+      {"a picture is painted anew",
+       [&] {
+         paintable->texture->Pixels() = Bitmap(100, 100, Pixel::From(kRed));
+         paintable->texture->Apply();
+       },
+       {{middle, kRed}}},
+      {"a sprite is tinted", [&] { tinted->color = kBlue; }, {{right, kBlue}}},
+      {"what covered another goes", [&] { cover->SetEnabled(false); }, {{centre, kBlue}}},
+      {"an image on a canvas is coloured", [&] { label->color = kRed; }, {{bottom, kRed}}},
+  };
+  for (const auto& [change, make, shown] : cases) {
+    SCOPED_TRACE(change);
+    game->Step(0.1f, true);
+    make();
+    game->Step(1.0f / 60, true);
+    const Bitmap picture = Screen::Capture();
+    for (const auto& [point, color] : shown)
+      EXPECT_EQ(CountNear(picture, {point - 5.0f, point + 5.0f}, color), 100);
+  }
+}
+
+// The real rooms, whose pet breathes and blinks, drawn frame after frame and then drawn whole.
+TEST_F(DrawingTest, APictureDrawnPieceByPieceIsTheWholeOne) {
+  for (const char* scene : {"Entrance", "Minigame_Dressing"}) {
+    SCOPED_TRACE(scene);
+    Start(scene);
+    for (const int quality : {1, 0}) {
+      Application::SetQualityLevel(quality);
+      game->Step(0.5f, true);
+      const Bitmap pieces = Screen::Capture();
+      // Multisampling on or off draws everything again.
+      Application::SetQualityLevel(1 - quality);
+      Screen::Capture();
+      Application::SetQualityLevel(quality);
+      const Bitmap whole = Screen::Capture();
+      EXPECT_EQ(std::ranges::mismatch(pieces.pixels, whole.pixels).in1 - pieces.pixels.begin(),
+                std::ptrdiff_t(pieces.pixels.size()));
+    }
+  }
+}
+
 TEST_F(DrawingTest, MaterialsAreSharedUntilARendererAsksForItsOwn) {
   StartWith([](Object&) {});
   const auto body = [] { return AddModel(Scenes::Active(), "pelora").Require("Body").Get<MeshRenderer>(); };

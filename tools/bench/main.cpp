@@ -1,9 +1,12 @@
 // pelora-bench: a row of frame times and memory for each scene, then the memory over many scene changes,
 // then how soon `pelora` shows its first picture.
+#include <ctime>
 #include <fstream>
+#include <numeric>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include "app/scene_table.h"
@@ -35,6 +38,57 @@ double Median(std::vector<double> times) {
   return times[times.size() / 2];
 }
 
+/// Of every thread of the process, the rasteriser's included.
+double ProcessorMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+cpu_set_t AllowedCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  sched_getaffinity(0, sizeof set, &set);
+  return set;
+}
+
+/// Such as "0-7,12".
+std::string Listed(const cpu_set_t& set) {
+  std::vector<std::string> spans;
+  for (int core = 0; core < CPU_SETSIZE; ++core) {
+    if (!CPU_ISSET(core, &set)) continue;
+    const int first = core;
+    while (core + 1 < CPU_SETSIZE && CPU_ISSET(core + 1, &set)) ++core;
+    spans.push_back(first == core ? fmt::format("{}", core) : fmt::format("{}-{}", first, core));
+  }
+  return fmt::format("{}", fmt::join(spans, ","));
+}
+
+/// The software rasteriser sizes its pool of threads from the cores that it sees.
+int RasteriserThreads() {
+  int count = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    count += name.starts_with("llvmpipe");
+  }
+  return count;
+}
+
+struct Drawn {
+  double median;     ///< Milliseconds of a frame, on the clock.
+  double processor;  ///< Milliseconds of processor time of a frame, summed over all threads.
+  double cores;      ///< How many were busy on average.
+};
+
+Drawn MeasureDrawn(Driver& game) {
+  const double before = ProcessorMilliseconds();
+  const std::vector<double> times = game.Step(kMeasureSeconds, true);
+  const double processor = ProcessorMilliseconds() - before;
+  return {Median(times), processor / double(times.size()),
+          processor / std::accumulate(times.begin(), times.end(), 0.0)};
+}
+
 /// Changes scene as the game does, and answers the longest frame on the way.
 double Enter(Driver& game, std::string_view scene, bool draw) {
   double longest = 0;
@@ -46,15 +100,19 @@ double Enter(Driver& game, std::string_view scene, bool draw) {
   return longest;
 }
 
-void MeasureScene(Driver& game, std::string_view scene) {
+void MeasureScene(Driver& game, std::string_view scene, bool firstRow) {
   game.Step(kSettleSeconds, true);
   const double longest =
       std::max(Enter(game, scene, true), std::ranges::max(game.Step(kSettleSeconds, true)));
-  const double smooth = Median(game.Step(kMeasureSeconds, true));
+  const Drawn smooth = MeasureDrawn(game);
   Application::SetQualityLevel(0);
-  const double plain = Median(game.Step(kMeasureSeconds, true));
-  fmt::print("{:<22}{:>9.1f}{:>9.1f}{:>9.2f}{:>9.0f}{:>9.0f}\n", scene, plain, smooth,
-             Median(game.Step(kMeasureSeconds)), longest, Megabytes("VmHWM:"));
+  const Drawn plain = MeasureDrawn(game);
+  fmt::print("{:<22}{:>9.1f}{:>9.1f}{:>9.2f}{:>9.0f}{:>9.0f}{:>9.1f}{:>9.1f}{:>9.1f}{:>9.1f}\n", scene,
+             plain.median, smooth.median, Median(game.Step(kMeasureSeconds)), longest, Megabytes("VmHWM:"),
+             plain.processor, smooth.processor, plain.cores, smooth.cores);
+  if (firstRow) {
+    fmt::print("{:<22}the rasteriser drew on {} threads\n", "", RasteriserThreads());
+  }
 }
 
 void MeasureGrowth(Driver& game, const std::vector<std::string>& scenes, int changes) {
@@ -111,9 +169,16 @@ int main(int argc, char** argv) {
   options.adjustPlatform = [](Platform& platform) {
     platform.cameras = MakeCameraDevices({{"camera", "videotestsrc"}}, CameraPace::GameClock);
   };
-  fmt::print("{:<22}{:>9}{:>9}{:>9}{:>9}{:>9}\n", "median ms", "level 0", "level 1", "undrawn", "longest",
-             "peak MB");
-  for (const std::string& scene : scenes) Apart(options, [&](Driver& game) { MeasureScene(game, scene); });
+  const cpu_set_t cores = AllowedCores();
+  fmt::print(
+      "on {} cores ({}); cpu: milliseconds of processor time of a drawn frame, summed over all threads;\n"
+      "cores: how many of them that kept busy\n",
+      CPU_COUNT(&cores), Listed(cores));
+  fmt::print("{:<22}{:>9}{:>9}{:>9}{:>9}{:>9}{:>9}{:>9}{:>9}{:>9}\n", "median ms", "level 0", "level 1",
+             "undrawn", "longest", "peak MB", "cpu 0", "cpu 1", "cores 0", "cores 1");
+  for (const std::string& scene : scenes) {
+    Apart(options, [&](Driver& game) { MeasureScene(game, scene, &scene == &scenes.front()); });
+  }
   if (changes > 0) Apart(options, [&](Driver& game) { MeasureGrowth(game, scenes, changes); });
   if (starts > 0) MeasureFirstPicture(BuiltProgram("pelora"), starts);
 }

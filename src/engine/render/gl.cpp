@@ -19,6 +19,7 @@ struct State {
   std::optional<bool> canDraw;
   std::vector<Compiled> programs;
   Texture white{Bitmap(1, 1, {255, 255, 255, 255})};
+  std::optional<Rect> limit;
 };
 RunStatic<State> state;
 
@@ -160,6 +161,14 @@ void Framebuffer::CopyTo(GLuint destination, Int2 offset) const {
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void Framebuffer::CopyTo(const Framebuffer& destination, const std::optional<Rect>& pixels) const {
+  if (!pixels) return CopyTo(destination.handle);
+  const Int2 from(pixels->min), to(pixels->max);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, handle);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.handle);
+  glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Bitmap Framebuffer::Read() const {
   Bitmap bitmap(size.x, size.y);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, handle);
@@ -185,6 +194,23 @@ void CreateVertexArray(GLuint& array, std::array<GLuint, 2>& buffers, size_t str
     glVertexAttribPointer(location++, attribute.count, attribute.type, attribute.normalized, GLsizei(stride),
                           reinterpret_cast<const void*>(attribute.offset));
   }
+}
+
+void LimitDrawing(std::optional<Rect> pixels) {
+  state->limit = pixels;
+  Scissor(std::nullopt);
+}
+
+std::optional<Rect> DrawingLimit() { return state->limit; }
+
+void Scissor(const std::optional<Rect>& pixels) {
+  std::optional<Rect> within = pixels;
+  if (within) within = Rect{glm::round(within->min), glm::round(within->max)};
+  if (state->limit) within = within ? within->Intersection(*state->limit) : state->limit;
+  Switch(GL_SCISSOR_TEST, within.has_value());
+  if (!within) return;
+  const Int2 from(within->min), size = glm::max(Int2(within->max) - from, 0);
+  glScissor(from.x, from.y, size.x, size.y);
 }
 
 void BindWholeTexture(Texture* texture, int unit) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 #include <GLES3/gl3.h>
 
@@ -55,7 +56,8 @@ class Framebuffer {
   void BindTexture(int unit) const;
   /// `destination` 0 is the window.
   void CopyTo(GLuint destination, Int2 offset = Int2(0)) const;
-  void CopyTo(const Framebuffer& destination) const { CopyTo(destination.handle); }
+  /// Within `pixels` alone, when there are any.
+  void CopyTo(const Framebuffer& destination, const std::optional<Rect>& pixels = std::nullopt) const;
   Bitmap Read() const;
 
  private:
@@ -77,6 +79,12 @@ template <class T>
 void FillBuffer(GLenum target, const std::vector<T>& items, GLenum usage) {
   glBufferData(target, GLsizeiptr(items.size() * sizeof(T)), items.data(), usage);
 }
+
+/// Keeps drawing within these pixels of the framebuffer; none is all of it.
+void LimitDrawing(std::optional<Rect> pixels);
+std::optional<Rect> DrawingLimit();
+/// Draws within `pixels`, rounded to whole ones, and within the limit.
+void Scissor(const std::optional<Rect>& pixels);
 
 inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 

@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <atomic>
+#include <limits>
 #include <utility>
 
 #include "engine/render/gl.h"
@@ -16,6 +18,28 @@ Bounds BoundsOf(const std::vector<MeshVertex>& vertices) {
   return bounds;
 }
 
+/// A skinned vertex lies within the box of its joints' places for it, as its weights sum to one.
+std::optional<std::vector<Bounds>> JointBoundsOf(const std::vector<MeshVertex>& vertices) {
+  // A joint that moves nothing keeps an empty box, whose least corner lies beyond its greatest.
+  const Bounds none{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+  std::vector<Bounds> bounds;
+  for (const MeshVertex& vertex : vertices) {
+    bool moved = false;
+    for (size_t i = 0; i < 4; ++i) {
+      if (vertex.weights[i] == 0) continue;
+      const size_t joint = vertex.joints[i];
+      if (joint >= bounds.size()) bounds.resize(joint + 1, none);
+      bounds[joint] = {glm::min(bounds[joint].min, vertex.position),
+                       glm::max(bounds[joint].max, vertex.position)};
+      moved = true;
+    }
+    if (!moved) return std::nullopt;
+  }
+  return bounds;
+}
+
+std::atomic<uint64_t> lastId = 0;
+
 }  // namespace
 
 Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint32_t> indices,
@@ -23,6 +47,8 @@ Mesh::Mesh(std::string name, std::vector<MeshVertex> vertices, std::vector<uint3
     : name(std::move(name)),
       parts(std::move(parts)),
       bounds(BoundsOf(vertices)),
+      jointBounds(JointBoundsOf(vertices)),
+      id(++lastId),
       vertices(std::move(vertices)),
       indices(std::move(indices)) {}
 

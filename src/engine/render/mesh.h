@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ class Mesh {
   const std::string name;
   const std::vector<Part> parts;
   const Bounds bounds;
+  /// For each joint, the bounds of the vertices that it moves (empty for none); none at all when a vertex is
+  /// moved by no joint, as in a mesh without bones.
+  const std::optional<std::vector<Bounds>> jointBounds;
+  /// No two meshes of a run share one.
+  const uint64_t id;
 
   /// For the renderer. The first call moves the vertices to the graphics device.
   void Draw(size_t part);

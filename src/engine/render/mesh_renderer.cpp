@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/render/damage.h"
 #include "engine/render/gl.h"
 #include "engine/render/painter.h"
 #include "engine/render/rendering.h"
@@ -7,10 +8,8 @@
 namespace pelora {
 namespace {
 
-/// The three rows of each bone's matrix, from the mesh's rest pose to the world.
-using BoneRows = std::array<Vec4, MeshRenderer::kMaxBones * 3>;
-
-void PoseBones(const std::vector<MeshRenderer::Bone>& bones, BoneRows& rows) {
+void PoseBones(const std::vector<MeshRenderer::Bone>& bones,
+               std::array<Vec4, MeshRenderer::kMaxBones * 3>& rows) {
   for (size_t i = 0; i < bones.size(); ++i) {
     const Mat4 world = bones[i].object ? Rendering::DrawMatrix(*bones[i].object) : Mat4(1);
     const Mat4 byRows = glm::transpose(world * bones[i].inverseBindMatrix);
@@ -63,6 +62,8 @@ void MeshRenderer::DrawParts(Painter& painter, const Mat4& world, bool transpare
   const View& view = painter.CurrentView();
   BoneRows rows;
   PoseBones(bones, rows);
+  if (Damage::Sketching()) Sketch(painter, world, rows, transparent);
+  if (!Damage::Shows()) return;
   glEnable(GL_DEPTH_TEST);
   glDepthMask(!transparent);
   Switch(GL_BLEND, transparent);
@@ -102,6 +103,43 @@ void MeshRenderer::DrawParts(Painter& painter, const Mat4& world, bool transpare
     draw(part, material, false);
     if (material.outline > 0 && !transparent) draw(part, material, true);
   }
+}
+
+void MeshRenderer::Sketch(const Painter& painter, const Mat4& world, const BoneRows& rows,
+                          bool transparent) const {
+  const View& view = painter.CurrentView();
+  Fingerprint print;
+  print.Add(mesh->id).Add(world).Add(view.viewProjection).Add(view.eye).Add(view.lightTint).Add(color);
+  print.Add(transparent).AddBytes(rows.data(), bones.size() * 3 * sizeof(Vec4));
+  float outline = 0;
+  for (size_t part = 0; part < mesh->parts.size(); ++part) {
+    if (!IsIn(part, transparent)) continue;
+    const Material& material = *MaterialOf(part);
+    print.Add(part).Add(material);
+    if (!transparent) outline = std::max(outline, material.outline);
+  }
+
+  // A hull is pushed out along the normals, which are a unit long.
+  Damage::Reach reach(view);
+  const auto add = [&](Bounds bounds, const auto& place) {
+    if (bounds.min.x > bounds.max.x) return;
+    bounds = {bounds.min - outline, bounds.max + outline};
+    for (int corner = 0; corner < 8; ++corner) reach.Add(place(bounds.Corner(corner)));
+  };
+  if (bones.empty()) {
+    add(mesh->bounds, [&](Vec3 point) { return TransformPoint(world, point); });
+  } else if (mesh->jointBounds && mesh->jointBounds->size() <= bones.size()) {
+    for (size_t joint = 0; joint < mesh->jointBounds->size(); ++joint) {
+      add((*mesh->jointBounds)[joint], [&](Vec3 point) {
+        const Vec4 rest(point, 1);
+        return Vec3(glm::dot(rows[joint * 3], rest), glm::dot(rows[joint * 3 + 1], rest),
+                    glm::dot(rows[joint * 3 + 2], rest));
+      });
+    }
+  } else {
+    return Damage::Note(print);
+  }
+  Damage::Note(print, reach.Pixels());
 }
 
 }  // namespace pelora

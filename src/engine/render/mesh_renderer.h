@@ -32,7 +32,11 @@ class MeshRenderer : public Renderer {
   void Draw(Painter& painter, const Mat4& world) override { DrawParts(painter, world, true); }
 
  private:
+  /// The three rows of each bone's matrix, from the mesh's rest pose to the world.
+  using BoneRows = std::array<Vec4, kMaxBones * 3>;
+
   const Material* MaterialOf(size_t part) const;
+  void Sketch(const Painter& painter, const Mat4& world, const BoneRows& rows, bool transparent) const;
   bool IsIn(size_t part, bool transparent) const;
 
   std::vector<std::weak_ptr<Material>> ownMaterials;

@@ -1,5 +1,6 @@
 #include "engine/render/painter.h"
 
+#include "engine/render/damage.h"
 #include "engine/render/gl.h"
 
 namespace pelora {
@@ -79,12 +80,7 @@ void Painter::CreateBuffers() {
 }
 
 void Painter::ApplyClipAndStencil() const {
-  if (batchScope.clip) {
-    const Int2 from = glm::round(batchScope.clip->min);
-    const Int2 size = glm::max(Int2(glm::round(batchScope.clip->max)) - from, 0);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(from.x, from.y, size.x, size.y);
-  }
+  Scissor(batchScope.clip);
   if (batchScope.stencil == Stencil::Ignore) return;
   const bool writes = batchScope.stencil == Stencil::Write;
   glEnable(GL_STENCIL_TEST);
@@ -95,8 +91,26 @@ void Painter::ApplyClipAndStencil() const {
   glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
 }
 
+void Painter::Sketch() const {
+  Fingerprint print;
+  print.Add(view.viewProjection).Add(view.depthTest).Add(brush.texture).Add(brush.edge.has_value());
+  print.Add(batchScope.stencil).Add(batchScope.stencilValue).Add(batchScope.clip.has_value());
+  if (batchScope.clip) print.Add(*batchScope.clip);
+  if (brush.material) print.Add(*brush.material);
+  print.AddBytes(vertices.data(), vertices.size() * sizeof(Vertex));
+  Damage::Reach reach(view);
+  for (const Vertex& vertex : vertices) reach.Add(vertex.position);
+  if (batchScope.clip) reach.Clip({glm::round(batchScope.clip->min), glm::round(batchScope.clip->max)});
+  Damage::Note(print, reach.Pixels());
+}
+
 void Painter::Flush() {
   if (vertices.empty()) return;
+  if (Damage::Sketching()) Sketch();
+  if (!Damage::Shows()) {
+    vertices.clear();
+    return;
+  }
   std::string_view fragment = brush.edge ? "text" : "sprite";
   if (brush.material && !brush.material->shader.empty()) fragment = brush.material->shader;
   if (batchScope.stencil == Stencil::Write) fragment = "mask";
@@ -115,7 +129,7 @@ void Painter::Flush() {
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     FillBuffer(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, GLsizei(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-    glDisable(GL_SCISSOR_TEST);
+    Scissor(std::nullopt);
     glDisable(GL_STENCIL_TEST);
   }
   vertices.clear();

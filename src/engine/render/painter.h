@@ -73,6 +73,8 @@ class Painter {
   Pixel Premultiplied(Color color) const;
   void CreateBuffers();
   void ApplyClipAndStencil() const;
+  /// Notes the batch for the damage, in place of drawing it.
+  void Sketch() const;
 
   View view;
   Brush brush;

@@ -6,6 +6,7 @@
 
 #include "engine/application.h"
 #include "engine/core/run_static.h"
+#include "engine/render/damage.h"
 #include "engine/render/gl.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
@@ -107,6 +108,9 @@ struct Gatherer {
 };
 
 void Clear(std::optional<Color> color) {
+  if (Damage::Sketching())
+    return Damage::Note(Fingerprint().Add(color.has_value()).Add(color.value_or(kClear)));
+  Damage::Shows();
   if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
@@ -140,7 +144,10 @@ void DrawGathered(Camera& camera, bool anySolid) {
 }
 
 Framebuffer& Sized(std::unique_ptr<Framebuffer>& buffer, Int2 size, int samples) {
-  if (!buffer || buffer->size != size) buffer = std::make_unique<Framebuffer>(size, samples);
+  if (!buffer || buffer->size != size) {
+    buffer = std::make_unique<Framebuffer>(size, samples);
+    Damage::Forget();
+  }
   return *buffer;
 }
 
@@ -155,9 +162,16 @@ void DrawCameras(Framebuffer& result, std::unique_ptr<Framebuffer>& multisampled
   bool anySolid = false;
   for (size_t i = 0; i < cameras.size() && !anySolid; ++i) anySolid = Gather(*(gathered = cameras[i]));
   const bool smooth = anySolid && Application::QualityLevel() > 0;
-  (smooth ? Sized(multisampled, result.size, kSamples) : result).Bind();
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthFunc(GL_LEQUAL);
+  Framebuffer& buffer = smooth ? Sized(multisampled, result.size, kSamples) : result;
+  const bool sketching = Damage::Sketching();
+  if (sketching) {
+    Damage::Note(Fingerprint().Add(smooth));
+  } else {
+    Damage::Shows();
+    buffer.Bind();
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+  }
 
   Clear(cameras.empty() ? blank : cameras[0]->background.value_or(blank));
   for (Camera* camera : cameras) {
@@ -165,7 +179,7 @@ void DrawCameras(Framebuffer& result, std::unique_ptr<Framebuffer>& multisampled
     if (camera != gathered) anySolid = Gather(*(gathered = camera));
     DrawGathered(*camera, anySolid);
   }
-  if (smooth) multisampled->CopyTo(result);
+  if (smooth && !sketching) multisampled->CopyTo(result, DrawingLimit());
 }
 
 void ChooseCameras(const RenderTarget* target) {
@@ -215,7 +229,7 @@ void PrepareNewScene() {
 
 void DrawOverlays(std::span<Canvas* const> canvases) {
   const Vec2 size = Screen::Size();
-  state->screen->Bind();
+  if (!Damage::Sketching()) state->screen->Bind();
   state->painter.Begin(
       {.viewProjection = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -1e5f, 1e5f), .pixelSize = size});
   for (const Canvas* canvas : canvases) {
@@ -235,7 +249,9 @@ void DrawTarget(RenderTarget& target, Camera* only) {
   Canvas::FitAll();
   ChooseCameras(&target);
   if (only) state->cameras.assign(1, only);
-  if (!state->cameras.empty()) DrawCameras(target.Buffer(), target.multisampled, kClear);
+  if (state->cameras.empty()) return;
+  DrawCameras(target.Buffer(), target.multisampled, kClear);
+  target.Changed();
 }
 
 bool DrawScreen(bool whole) {
@@ -262,8 +278,18 @@ bool DrawScreen(bool whole) {
     state->cameras.clear();
     break;
   }
-  DrawCameras(Sized(state->screen, Screen::Size(), 0), state->multisampled, Color::Hex(0xfff1dc));
-  DrawOverlays(canvases);
+  Framebuffer& screen = Sized(state->screen, Screen::Size(), 0);
+  const auto draw = [&] {
+    DrawCameras(screen, state->multisampled, Color::Hex(0xfff1dc));
+    DrawOverlays(canvases);
+  };
+  Damage::BeginSketch();
+  draw();
+  for (const Rect& changed : Damage::EndSketch(screen.size)) {
+    Damage::BeginRedraw(changed);
+    draw();
+    Damage::EndRedraw();
+  }
   return true;
 }
 

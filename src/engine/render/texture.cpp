@@ -90,7 +90,7 @@ void Texture::Bind(int unit) {
   if (stale) {
     sharper = {};
     Upload(MakeLevels());
-  } else if (halved && !IsShownSmall(Vec2(storedShape) * 2.0f)) {
+  } else if (WouldSharpen()) {
     if (patient)
       Upload(sharper.valid() ? sharper.get() : MakeLevels());
     else
@@ -98,6 +98,13 @@ void Texture::Bind(int unit) {
   }
   glBindTexture(GL_TEXTURE_2D, handle);
 }
+
+uint64_t Texture::Version() {
+  if (stale || WouldSharpen()) Changed();
+  return version;
+}
+
+bool Texture::WouldSharpen() const { return halved && !IsShownSmall(Vec2(storedShape) * 2.0f); }
 
 void Texture::Sharpen() {
   if (!sharper.valid()) {
@@ -153,6 +160,7 @@ bool Texture::IsShownSmall(Vec2 fullSize) const {
 
 void Texture::Upload(const Levels& levels) {
   stale = false;
+  Changed();
   halved = levels.halved;
   const glm::ivec3 shape(levels.copies[0].width, levels.copies[0].height, levels.copies.size());
   if (std::exchange(storedShape, shape) != shape) {

@@ -1,6 +1,7 @@
 // Pictures: textures, the sprites cut from them, and targets that cameras draw into.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -30,6 +31,10 @@ class Texture {
 
   // For the renderer.
   virtual void Bind(int unit);
+  /// Another number whenever what it shows may have changed, as when it is next bound. No two pictures share
+  /// one.
+  virtual uint64_t Version();
+  void Changed() { version = ++lastVersion; }
   /// Says how many pixels the whole picture spans where it is drawn. While that stays well under its own
   /// size, as on a small screen, the device would never read its largest copy and is not given it.
   void NoteShownAt(Vec2 pixels) { largestShown = glm::max(largestShown, pixels); }
@@ -42,6 +47,8 @@ class Texture {
  protected:
   Texture() = default;
 
+  uint64_t version = ++lastVersion;
+
  private:
   /// The picture as the device wants it: multiplied by alpha, and followed by ever smaller copies.
   struct Levels {
@@ -50,6 +57,8 @@ class Texture {
   };
 
   bool IsShownSmall(Vec2 fullSize) const;
+  /// Whether its half stands in for a whole that is wanted now.
+  bool WouldSharpen() const;
   bool IsCooked() const { return bitmap.IsEmpty() && decode; }
   Levels MakeLevels() const;
   static Levels Chain(Bitmap first, bool halved);
@@ -64,6 +73,7 @@ class Texture {
   Vec2 largestShown{0};
   bool stale = true, halved = false;
   std::future<Levels> sharper;
+  static inline std::atomic<uint64_t> lastVersion = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -77,8 +87,9 @@ class RenderTarget final : public Texture {
   /// Draws the cameras that point at it, as things stand, and reads the picture back.
   Bitmap Read();
 
-  // For the renderer.
+  // For the renderer, which calls Changed when it has drawn into it.
   void Bind(int unit) override;
+  uint64_t Version() override { return version; }
   Framebuffer& Buffer();
   std::unique_ptr<Framebuffer> multisampled;
 

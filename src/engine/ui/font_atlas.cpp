@@ -85,6 +85,11 @@ class Atlas final : public Texture {
     return Rect{Vec2(place) / float(kSide), Vec2(place + size) / float(kSide)};
   }
 
+  uint64_t Version() override {
+    if (!waiting.empty()) Changed();
+    return version;
+  }
+
   void Bind(int unit) override {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!texture) Create();
