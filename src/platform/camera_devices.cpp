@@ -46,6 +46,7 @@ std::vector<Source> FindDevices() {
   std::ranges::sort(paths);
 
   std::vector<Source> found;
+  found.reserve(paths.size());
   for (const std::string& path : paths) {
     found.push_back(
         Mounted(path, found.empty(),
@@ -68,6 +69,7 @@ class GStreamerCameras final : public CameraDevices {
   std::vector<CameraDevice> List() override {
     if (usesDevices) Guard("the search for cameras", [this] { sources = FindDevices(); });
     std::vector<CameraDevice> devices;
+    devices.reserve(sources.size());
     for (const Source& source : sources) devices.push_back(source.device);
     return devices;
   }

@@ -7,6 +7,8 @@
 
 #include <dlfcn.h>
 
+// The name is a declarator and a symbol, which parentheses would break.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define PELORA_DECLARE_FUNCTION(name) decltype(&::name) name = Find<decltype(&::name)>(#name);
 
 namespace pelora {

@@ -1,5 +1,7 @@
 #include "services/activity_slides.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/time.h"
 #include "engine/tween/ease.h"
 #include "widgets/panels.h"

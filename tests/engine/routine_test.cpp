@@ -110,5 +110,12 @@ TEST_F(RoutineTest, RefusesTemporaryLambdasThatTheCompilerWouldDestroyTwice) {
   EXPECT_EQ(counter.use_count(), 1);
 }
 
+TEST(RoutineCallbackTest, ACopyHoldsTheFunctionItselfNotAnotherCallback) {
+  const auto noop = [] {};
+  RoutineCallback<> callback = noop;
+  RoutineCallback<> copy = callback;
+  EXPECT_EQ(copy.target_type(), typeid(noop));
+}
+
 }  // namespace
 }  // namespace pelora

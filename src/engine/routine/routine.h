@@ -33,8 +33,11 @@ template <class... Args>
 class RoutineCallback : public std::function<void(Args...)> {
  public:
   RoutineCallback() = default;
-  template <SafeInAwait F>
-  RoutineCallback(F&& function) requires std::is_invocable_v<F, Args...>
+  // A RoutineCallback goes to the copy constructor rather than into a second wrapping. The lint reads only
+  // enable_if for that, not a requires clause.
+  template <SafeInAwait F>  // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
+  RoutineCallback(F&& function) requires(!std::is_same_v<std::remove_cvref_t<F>, RoutineCallback> &&
+                                         std::is_invocable_v<F, Args...>)
       : std::function<void(Args...)>(std::forward<F>(function)) {}
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/font_atlas.h"
 
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/core/run_static.h"
@@ -61,7 +62,7 @@ std::vector<uint8_t> DistanceField(const Bitmap& ink) {
         const size_t at = size_t(y + i / kShrink) * size.x + x + i % kShrink;
         depth += (toPaper[at] > 0 ? toPaper[at] - 0.5f : 0.5f - toInk[at]) / (kShrink * kShrink);
       }
-      field.push_back(uint8_t(Clamp01(0.5f + depth / (2 * kMargin)) * 255 + 0.5f));
+      field.push_back(uint8_t(std::lround(Clamp01(0.5f + depth / (2 * kMargin)) * 255)));
     }
   }
   return field;

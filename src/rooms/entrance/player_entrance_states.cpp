@@ -102,8 +102,9 @@ class Player_Entrance::TalkingState : public EntranceState<PlayerState> {
       if (IsPlayingIdleAnimation()) ChangeState(State::IDLE);
     } else if (IsPlaying(TALKING_SPEAK)) {
       animationSwap = true;
-    } else if ((counterToChangeToIdle += Time::Delta()) > timeToChangeToIdle) {
-      ChangeState(State::IDLE);
+    } else {
+      counterToChangeToIdle += Time::Delta();
+      if (counterToChangeToIdle > timeToChangeToIdle) ChangeState(State::IDLE);
     }
   }
 

@@ -81,7 +81,8 @@ void FeedingModeController::CloseFeedingCanvasUI() {
 }
 
 void KitchenCanvasController::Awake() {
-  RoomCanvasController::Awake();
+  // The feeding part leaves the room's own waking to the kitchen, and its tutorial does without it.
+  RoomCanvasController::Awake();  // NOLINT(bugprone-parent-virtual-call)
   FeedingModeController::Awake();
 }
 

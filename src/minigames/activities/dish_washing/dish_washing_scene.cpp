@@ -159,6 +159,7 @@ void AddShine(Object& scene, DishWashingController& game) {
 Clip HandLoop(std::vector<Vec2> points, float beat, Ease ease) {
   points.push_back(points.front());
   std::vector<Key<Vec3>> keys;
+  keys.reserve(points.size());
   for (const Vec2 point : points) keys.push_back({beat * float(keys.size()), {point, 0}, ease});
   return Clip("Show").Position("Hand", keys).Looping();
 }

@@ -13,7 +13,7 @@ constexpr size_t kMostSeeds = 9;
 
 ScriptableSeed::Seed ReadSeed(const Data& entry) {
   const bool is3DModel = entry["is3DModel"].Bool();
-  const ScriptableSeed::Seed seed{
+  ScriptableSeed::Seed seed{
       .seedID = entry["seedID"].OneOf<SeedID>(NamesOf<SeedID>()),
       .timeToGrow = entry["timeToGrow"].Float(),
       .buyWithAds = entry["buyWithAds"].Bool(),

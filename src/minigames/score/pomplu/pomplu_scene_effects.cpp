@@ -46,7 +46,7 @@ ParticleSystem& AddBurst(Object& parent) {
 }
 
 std::string CheerLanguage() {
-  const std::string language = Application::SystemLanguage();
+  std::string language = Application::SystemLanguage();
   for (const char* drawn : {"es", "de", "fr", "it", "pt"}) {
     if (language == drawn) return language;
   }

@@ -78,6 +78,7 @@ void AddEffects(Object& figure, Animator& animator) {
 void PullFaces(Clip& clip, const std::vector<Key<std::string_view>>& changes) {
   for (const char* face : kFaces) {
     std::vector<Key<bool>> keys;
+    keys.reserve(changes.size());
     for (const auto& change : changes) keys.push_back({change.time, change.value == face, Ease::Step});
     clip.Active(face, keys);
   }
