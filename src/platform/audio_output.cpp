@@ -90,7 +90,8 @@ class BackgroundOutput final : public AudioOutput {
       }
       const Clock::time_point now = Clock::now();
       if (!device && now >= retryAt) {
-        if ((device = Open(false))) Resume(*device);
+        device = Open(false);
+        if (device) Resume(*device);
         retryAt = settledAt = now + kRetryInterval;
       } else if (device && silent && now >= settledAt) {
         EngineLog::Info("The sound device is back");

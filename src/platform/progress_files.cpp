@@ -33,7 +33,7 @@ fs::path FreeDamagedName(const fs::path& file) {
 
 /// Gives the file a name that is still free, and its log too.
 fs::path SetAside(const fs::path& file, std::string_view fault) {
-  const fs::path aside = FreeDamagedName(file);
+  fs::path aside = FreeDamagedName(file);
   fs::rename(file, aside);
   if (fs::exists(Suffixed(file, "-wal"))) fs::rename(Suffixed(file, "-wal"), Suffixed(aside, "-wal"));
   EngineLog::Error("{} is damaged ({}) and was set aside as {}", file.string(), fault,
