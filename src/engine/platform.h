@@ -71,6 +71,9 @@ class Host {
   virtual bool BeginDrawing() = 0;
   /// In pixels, side bars included.
   virtual Int2 WindowSize() = 0;
+  /// Whether the window's picture is kept from one frame to the next, so that only what changed need be
+  /// copied to it. Most displays promise nothing of the kind.
+  virtual bool KeepsPicture() { return false; }
   virtual Insets UnsafeInsets() = 0;
   virtual float Dpi() = 0;
   /// Two lower-case letters.

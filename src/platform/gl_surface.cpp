@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include <EGL/egl.h>
+
 #include "engine/core/log.h"
 
 namespace pelora {
@@ -18,6 +20,19 @@ void KeepFreedMemory() {
   // Pictures are decoded on several threads; with a heap each, what one frees the others could not use.
   mallopt(M_ARENA_MAX, 1);
 #endif
+}
+
+/// Asks that the window keep its picture when it is shown. Without a graphics card the whole window is
+/// copied to the display at each swap anyway, so a window that keeps it lets the game copy into it only what
+/// changed. Only EGL can be asked: GLX promises nothing.
+bool AskToKeepPicture() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  EGLint behaviour = 0;
+  eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+  return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+         behaviour == EGL_BUFFER_PRESERVED;
 }
 
 }  // namespace
@@ -39,6 +54,8 @@ bool GlSurface::Open(Int2 size, Uint32 flags) {
   SDL_Window* opened = SDL_CreateWindow("Pelora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                         size.y, flags | SDL_WINDOW_OPENGL);
   if (opened) window.reset(opened);
+  // A new window has a surface of its own, to be asked again.
+  asked = keepsPicture = false;
   return opened != nullptr;
 }
 
@@ -47,6 +64,7 @@ bool GlSurface::MakeCurrent() {
   if (window && !context) context.reset(SDL_GL_CreateContext(window.get()));
   failed = !context || SDL_GL_MakeCurrent(window.get(), context.get()) != 0;
   if (failed) EngineLog::Error("OpenGL ES 3 is not available: {}", SDL_GetError());
+  if (!failed && !std::exchange(asked, true)) keepsPicture = AskToKeepPicture();
   return !failed;
 }
 

@@ -16,11 +16,13 @@ class GlSurface {
   SDL_Window* Handle() const { return window.get(); }
   /// In pixels.
   Int2 Size() const;
+  /// Whether what was drawn into the window stays there after it is shown.
+  bool KeepsPicture() const { return keepsPicture; }
 
  private:
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Owned<void, SDL_GL_DeleteContext> context;
-  bool failed = false;
+  bool failed = false, asked = false, keepsPicture = false;
 };
 
 }  // namespace pelora

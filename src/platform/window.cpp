@@ -91,6 +91,7 @@ class VisibleWindow final : public SdlWindow {
 
   bool BeginDrawing() override { return surface.MakeCurrent(); }
   Int2 WindowSize() override { return surface.Size(); }
+  bool KeepsPicture() override { return surface.KeepsPicture(); }
 
   float Dpi() override {
     float dpi = 0;

@@ -104,6 +104,24 @@ TEST_F(WindowTest, TheShowcaseIsSeenBetweenSideBarsAndAnswersAClick) {
       BuildShowcase);
 }
 
+// The window is given only what changed, so what has gone from the screen must go from it too.
+TEST_F(WindowTest, SparklesThatFadeLeaveNothingInTheWindow) {
+  Play(
+      [&] {
+        EXPECT_TRUE(Eventually([&] {
+          return CountNear(display->Picture(), {{150, 140}, {250, 290}}, Showcase::kFur) > 1500;
+        }));
+        Do("mousemove 200 350 click --window 0 1", "heard extras/boing");
+        EXPECT_TRUE(Eventually([&] { return CountNear(display->Picture(), Showcase::kSparkle) > 20; }));
+        EXPECT_TRUE(Eventually([&] { return CountNear(display->Picture(), Showcase::kSparkle) == 0; }));
+        EXPECT_TRUE(Eventually([&] {
+          return CountNear(display->Picture(), {{150, 140}, {250, 290}}, Showcase::kFur) > 1500;
+        }));
+        EXPECT_EQ(CountNear(display->Picture(), {{0, 0}, {50, 400}}, Color::Hex(0x5b3550)), 50 * 400);
+      },
+      BuildShowcase);
+}
+
 TEST_F(WindowTest, TheLoopKeepsToSixtyFramesAndIdlesOutOfSight) {
   Play([&] {
     // Xvfb offers no vertical sync, so the pace is the loop's own. The first frames are slower.

@@ -154,11 +154,12 @@ void Framebuffer::BindTexture(int unit) const {
   glBindTexture(GL_TEXTURE_2D, colorTexture);
 }
 
-void Framebuffer::CopyTo(GLuint destination, Int2 offset) const {
+void Framebuffer::CopyTo(GLuint destination, Int2 offset, const std::optional<Rect>& pixels) const {
+  const Int2 from = pixels ? Int2(pixels->min) : Int2(0), to = pixels ? Int2(pixels->max) : size;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, handle);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-  glBlitFramebuffer(0, 0, size.x, size.y, offset.x, offset.y, offset.x + size.x, offset.y + size.y,
-                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(from.x, from.y, to.x, to.y, offset.x + from.x, offset.y + from.y, offset.x + to.x,
+                    offset.y + to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Framebuffer::CopyTo(const Framebuffer& destination, const std::optional<Rect>& pixels) const {

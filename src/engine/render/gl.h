@@ -54,8 +54,10 @@ class Framebuffer {
 
   void Bind() const;
   void BindTexture(int unit) const;
-  /// `destination` 0 is the window.
-  void CopyTo(GLuint destination, Int2 offset = Int2(0)) const;
+  /// `destination` 0 is the window. Within `pixels` alone, when there are any, which lie as far from
+  /// `offset` there as from the corner here.
+  void CopyTo(GLuint destination, Int2 offset = Int2(0),
+              const std::optional<Rect>& pixels = std::nullopt) const;
   /// Within `pixels` alone, when there are any.
   void CopyTo(const Framebuffer& destination, const std::optional<Rect>& pixels = std::nullopt) const;
   Bitmap Read() const;

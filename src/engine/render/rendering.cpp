@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr Color kSideBars = Color::Hex(0x5b3550);
+/// Past this many rectangles drawn and not yet copied to the window, one round them all is copied instead.
+constexpr size_t kMostCopies = 4;
 
 /// One thing that a camera sees: a renderer or a whole canvas.
 struct Item {
@@ -43,6 +45,14 @@ struct State {
   std::vector<Camera*> cameras;
   std::vector<Item> items;
   Ref<Object> preparedScene;
+  /// How the screen lay in the window when it was last copied there.
+  struct Shown {
+    Int2 screen, window, offset;
+    bool operator==(const Shown&) const = default;
+  };
+  std::optional<Shown> shown;
+  /// What has been drawn into the screen since it was last copied to the window.
+  std::vector<Rect> unshown;
 };
 RunStatic<State> state;
 
@@ -141,6 +151,14 @@ void DrawGathered(Camera& camera, bool anySolid) {
     painter.scope = {};
   }
   painter.Flush();
+}
+
+void NoteUnshown(const Rect& pixels) {
+  std::vector<Rect>& unshown = state->unshown;
+  if (unshown.size() < kMostCopies) return unshown.push_back(pixels);
+  Rect round = pixels;
+  for (const Rect& rect : unshown) round = {glm::min(round.min, rect.min), glm::max(round.max, rect.max)};
+  unshown.assign(1, round);
 }
 
 Framebuffer& Sized(std::unique_ptr<Framebuffer>& buffer, Int2 size, int samples) {
@@ -289,15 +307,23 @@ bool DrawScreen(bool whole) {
     Damage::BeginRedraw(changed);
     draw();
     Damage::EndRedraw();
+    NoteUnshown(changed);
   }
   return true;
 }
 
 void CopyScreenToWindow() {
-  const Int2 offset = Screen::WindowOffset();
+  Host& host = *GetPlatform().host;
+  const State::Shown now{state->screen->size, host.WindowSize(), Screen::WindowOffset()};
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (state->screen->size != GetPlatform().host->WindowSize()) Clear(kSideBars);
-  state->screen->CopyTo(0, offset);
+  // A window that kept the last picture, laid out as now, needs only what was drawn since.
+  if (host.KeepsPicture() && std::exchange(state->shown, now) == now) {
+    for (const Rect& pixels : state->unshown) state->screen->CopyTo(0, now.offset, pixels);
+  } else {
+    if (now.screen != now.window) Clear(kSideBars);
+    state->screen->CopyTo(0, now.offset);
+  }
+  state->unshown.clear();
 }
 
 Bitmap ReadScreen() { return state->screen->Read(); }
