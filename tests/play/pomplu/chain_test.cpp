@@ -154,6 +154,10 @@ TEST_F(PompluTest, TheNewKindsFaceHidesNoTokenThatCanBePlayed) {
     SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
     options.size = size;
     StartGame();
+    // At home the face waits in its seat, as large as a token.
+    const auto atHome = [&] { return game->See("NewTokenAtHome"); };
+    ASSERT_TRUE(atHome());
+    EXPECT_GT(atHome()->rect.Size().x, 3 * game->See("NewToken")->rect.Size().x);
     FillTheBar();
     const TokenID blocked = The<PompluController>().GetFirstTokenID();
     const PompluTokenChanger& changer = The<PompluTokenChanger>();
@@ -166,6 +170,7 @@ TEST_F(PompluTest, TheNewKindsFaceHidesNoTokenThatCanBePlayed) {
       // On its way there and home it passes over the basket.
       if (!face || glm::distance(face->rect.Center(), stage) > 1) continue;
       ++framesOnStage;
+      EXPECT_FALSE(atHome()) << "two faces at frame " << frame;
       largest = std::max(largest, changer.imgTokenToUnlock->object.localScale.x);
       for (const Sighting& seen : game->Look()) {
         const PompluToken* token = seen.object->Get<PompluToken>();
@@ -177,6 +182,10 @@ TEST_F(PompluTest, TheNewKindsFaceHidesNoTokenThatCanBePlayed) {
     EXPECT_GT(framesOnStage, 2 * 60);
     EXPECT_GE(largest, 8);
     EXPECT_EQ(changer.imgSlider->fillAmount, 0);
+    // Home again with the new kind's face.
+    ASSERT_TRUE(atHome());
+    EXPECT_EQ(atHome()->sprite, game->See("NewToken")->sprite);
+    EXPECT_NE(atHome()->sprite, "ui/gift");
   }
 }
 

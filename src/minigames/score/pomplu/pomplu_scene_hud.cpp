@@ -16,6 +16,27 @@ constexpr int kCoinBursts = 4;
 constexpr float kNewTokenSize = 44, kNewTokenLargestScale = 8.6f;
 /// The top row hangs this far below the banner.
 constexpr float kBannerGap = 50;
+/// The next kind's face as it waits in its seat at the end of the bar.
+constexpr float kSeatSize = 190, kFaceAtHomeSize = 145;
+
+/// The face that flies must be small for its show to fit above the pile. While it is home, a larger copy in
+/// its seat shows the child what comes next; it steps aside for the show and pops back in as the face lands.
+class FaceAtHome : public Component {
+ public:
+  Ref<Image> flying, face;
+
+ protected:
+  void Start() override { home = flying->object.localPosition; }
+  void LateUpdate() override {
+    const Object& icon = flying->object;
+    const bool atHome = icon.IsActive() && icon.localScale == Vec3(1) && icon.localPosition == home;
+    face->sprite = flying->sprite;
+    if (atHome != face->object.IsActiveSelf()) face->object.SetActive(atHome);
+  }
+
+ private:
+  Vec3 home{0};
+};
 
 /// Keeps the effects that lie in the world on the stage, which lies on the canvas.
 class Carries : public Component {
@@ -95,12 +116,18 @@ void AddGlory(Object& scene, Object& top, PompluTokenChanger& changer) {
 PompluTokenChanger& AddTokenChanger(Object& safe) {
   const ProgressBar bar = AddProgressBar(safe, "TokenChanger", Palette::kPink, {580, 104});
   bar.object.Anchored(Anchor::kBottom, {-200, kBottomRow});
-  AddDecoration(bar.object, "Seat", "ui/round/cream", Vec2(kNewTokenSize * 1.6f))
-      .object.Anchored(Anchor::kRight, {-30, 0});
+  AddDecoration(bar.object, "Seat", "ui/round/cream", Vec2(kSeatSize)).object.Anchored(Anchor::kRight);
   auto& changer = bar.object.Add<PompluTokenChanger>();
   changer.imgSlider = bar.fill;
+  const Vec2 middle{0, 2};
   changer.imgTokenToUnlock = AddDecoration(bar.object, "NewToken", "ui/gift", Vec2(kNewTokenSize));
-  changer.imgTokenToUnlock->object.Anchored(Anchor::kRight, {-30, 1});
+  changer.imgTokenToUnlock->object.Anchored(Anchor::kRight, middle);
+  Image& face = AddDecoration(bar.object, "NewTokenAtHome", "ui/gift", Vec2(kFaceAtHomeSize));
+  face.object.Anchored(Anchor::kRight, middle);
+  PopsInWhenShown(face.object);
+  auto& atHome = bar.object.Add<FaceAtHome>();
+  atHome.flying = changer.imgTokenToUnlock;
+  atHome.face = face;
   return changer;
 }
 
