@@ -97,9 +97,8 @@ Platform MakePlatform(const LaunchOptions& options) {
   }
   Platform platform;
   const fs::path usualSettings = UserFolder("XDG_CONFIG_HOME", ".config") / "pelora/settings.json";
-  if (!options.settingsFile.empty() || fs::exists(usualSettings)) {
-    platform.settings = ReadSettings(options.settingsFile.empty() ? usualSettings : options.settingsFile);
-  }
+  platform.settings =
+      options.settingsFile.empty() ? ReadUsualSettings(usualSettings) : ReadSettings(options.settingsFile);
   platform.version = PELORA_VERSION;
   platform.startScene = isStartUp ? "" : options.scene;
   platform.assetFolder = AssetFolder();

@@ -5,15 +5,25 @@
 namespace pelora {
 namespace {
 
-/// A camera, and the start of the pipeline that reads it.
+/// A camera, the element that reads it, and the formats to ask of that.
 struct Source {
   CameraDevice device;
-  std::string pipeline;
+  std::string element, formats;
 };
 
 /// The game turns a camera's picture as a phone's sensors need it, so ours are mounted as those are.
-Source Mounted(std::string name, bool front, std::string pipeline) {
-  return {{std::move(name), front, front ? 270 : 90}, std::move(pipeline)};
+Source Mounted(std::string name, bool front, std::string element, std::string formats = {}) {
+  return {{std::move(name), front, front ? 270 : 90}, std::move(element), std::move(formats)};
+}
+
+/// As a value of the camera setting's own words.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char letter : text) {
+    if (letter == '"' || letter == '\\') quoted += '\\';
+    quoted += letter;
+  }
+  return quoted + '"';
 }
 
 /// Left to itself a webcam picks its largest picture, at a few frames a second.
@@ -49,8 +59,7 @@ std::vector<Source> FindDevices() {
   found.reserve(paths.size());
   for (const std::string& path : paths) {
     found.push_back(
-        Mounted(path, found.empty(),
-                fmt::format(R"(v4l2src device="{}" ! capsfilter caps="{}")", path, kPreferredFormats)));
+        Mounted(path, found.empty(), "v4l2src device=" + Quoted(path), std::string(kPreferredFormats)));
   }
   return found;
 }
@@ -77,7 +86,8 @@ class GStreamerCameras final : public CameraDevices {
   std::unique_ptr<CameraFeed> Open(const std::string& name, Int2 size, int framesPerSecond) override {
     const auto source = std::ranges::find(sources, name, [](const Source& each) { return each.device.name; });
     if (source == sources.end()) throw std::runtime_error("there is no camera named " + name);
-    return OpenCameraFeed(source->pipeline, source->device, std::max(size.x, size.y), framesPerSecond, pace);
+    return OpenCameraFeed(source->element, source->formats, source->device, std::max(size.x, size.y),
+                          framesPerSecond, pace);
   }
 
  private:

@@ -1,5 +1,7 @@
 #include "platform/camera_feed.h"
 
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "engine/core/time.h"
@@ -9,21 +11,121 @@ namespace pelora {
 namespace {
 
 using Sample = Owned<GstSample, UnrefMiniObject>;
+using Element = Owned<GstElement, UnrefObject>;
 
 void StopPipeline(GstElement* pipeline) {
   Gst().gst_element_set_state(pipeline, GST_STATE_NULL);
   UnrefObject(pipeline);
 }
 
+constexpr std::string_view kOneSource =
+    "a camera is one source element with its properties, such as videotestsrc pattern=ball";
+
+bool IsName(std::string_view word) {
+  return !word.empty() && std::ranges::all_of(word, [](char letter) {
+    return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '_';
+  });
+}
+
+/// The words of a setting such as `filesrc location="/tmp/my picture.jpg"`. Quotes keep spaces in, and a
+/// backslash takes the next character as it stands. What would link or group elements is refused, never read.
+std::vector<std::string> WordsOf(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false, quoted = false;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const char letter = text[at];
+    if (letter == '\\' && at + 1 < text.size()) {
+      word += text[++at];
+      inWord = true;
+    } else if (letter == '"') {
+      quoted = !quoted;
+      inWord = true;
+    } else if (!quoted && std::isspace(static_cast<unsigned char>(letter))) {
+      if (inWord) words.push_back(std::exchange(word, {}));
+      inWord = false;
+    } else if (!quoted && std::string_view("!()").find(letter) != std::string_view::npos) {
+      throw std::runtime_error(fmt::format("'{}' would join elements, and {}", letter, kOneSource));
+    } else {
+      word += letter;
+      inWord = true;
+    }
+  }
+  if (quoted) throw std::runtime_error("a quote is left open in the camera setting");
+  if (inWord) words.push_back(std::move(word));
+  return words;
+}
+
+/// Whether the factory makes an element that only gives, never takes.
+bool MakesSources(GstElementFactory* factory) {
+  const GStreamer& gst = Gst();
+  const std::string_view kinds = gst.gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
+  bool isSource = false;
+  for (const auto kind : std::views::split(kinds, '/'))
+    isSource |= std::string_view(kind.begin(), kind.end()) == "Source";
+  for (const GList* link = gst.gst_element_factory_get_static_pad_templates(factory); link;
+       link = link->next) {
+    if (static_cast<const GstStaticPadTemplate*>(link->data)->direction == GST_PAD_SINK) return false;
+  }
+  return isSource;
+}
+
+void SetProperty(GstElement& element, std::string_view factory, const std::string& name,
+                 const std::string& text) {
+  const GStreamer& gst = Gst();
+  GObject* object = reinterpret_cast<GObject*>(&element);
+  GParamSpec* property = gst.g_object_class_find_property(
+      reinterpret_cast<GObjectClass*>(reinterpret_cast<GTypeInstance*>(object)->g_class), name.c_str());
+  if (!property) throw std::runtime_error(fmt::format("{} has no property {}", factory, name));
+  if (!(property->flags & G_PARAM_WRITABLE) || (property->flags & G_PARAM_CONSTRUCT_ONLY))
+    throw std::runtime_error(fmt::format("the {} of {} cannot be set", name, factory));
+  GValue value = G_VALUE_INIT;
+  gst.g_value_init(&value, property->value_type);
+  const bool fits =
+      gst.gst_value_deserialize(&value, text.c_str()) && !gst.g_param_value_validate(property, &value);
+  if (fits) gst.g_object_set_property(object, name.c_str(), &value);
+  gst.g_value_unset(&value);
+  if (!fits) throw std::runtime_error(fmt::format("{} cannot be the {} of {}", text, name, factory));
+}
+
+/// Made by name as one element, so nothing but what the setting says is built, and that only when it is a
+/// source.
+Element MakeSource(const std::string& setting) {
+  const GStreamer& gst = Gst();
+  const std::vector<std::string> words = WordsOf(setting);
+  if (words.empty()) throw std::runtime_error(fmt::format("the camera setting is blank: {}", kOneSource));
+  if (!IsName(words[0]))
+    throw std::runtime_error(fmt::format("{} is not the name of an element: {}", words[0], kOneSource));
+  const std::string& name = words[0];
+  const Owned<GstElementFactory, UnrefObject> factory(gst.gst_element_factory_find(name.c_str()));
+  if (!factory) throw std::runtime_error("there is no GStreamer element " + name);
+  if (!MakesSources(factory.get()))
+    throw std::runtime_error(fmt::format("{} is not a source: {}", name, kOneSource));
+  GstElement* made = gst.gst_element_factory_create(factory.get(), nullptr);
+  if (!made) throw std::runtime_error(fmt::format("{} cannot be made", name));
+  Element source(static_cast<GstElement*>(gst.gst_object_ref_sink(made)));
+  for (const std::string& word : words | std::views::drop(1)) {
+    const size_t equals = word.find('=');
+    if (equals == std::string::npos || !IsName(std::string_view(word).substr(0, equals)))
+      throw std::runtime_error(fmt::format("{} is not a property=value: {}", word, kOneSource));
+    SetProperty(*source, name, word.substr(0, equals), word.substr(equals + 1));
+  }
+  return source;
+}
+
 class PipelineFeed final : public CameraFeed {
  public:
-  PipelineFeed(const std::string& description, int framesPerSecond, CameraPace pace)
+  /// `rest` is the game's own, and begins with the element named `head`, which takes what `source` gives.
+  PipelineFeed(const Element& source, const std::string& rest, int framesPerSecond, CameraPace pace)
       : framesPerSecond(framesPerSecond), pace(pace) {
     GError* error = nullptr;
-    pipeline.reset(
-        gst.gst_parse_launch_full(description.c_str(), nullptr, GST_PARSE_FLAG_FATAL_ERRORS, &error));
+    pipeline.reset(gst.gst_parse_launch_full(rest.c_str(), nullptr, GST_PARSE_FLAG_FATAL_ERRORS, &error));
     if (!pipeline) throw std::runtime_error(TakeMessage(error));
-    sink.reset(gst.gst_bin_get_by_name(reinterpret_cast<GstBin*>(pipeline.get()), "pictures"));
+    GstBin* bin = reinterpret_cast<GstBin*>(pipeline.get());
+    sink.reset(gst.gst_bin_get_by_name(bin, "pictures"));
+    const Element head(gst.gst_bin_get_by_name(bin, "head"));
+    if (!gst.gst_bin_add(bin, source.get()) || !gst.gst_element_link(source.get(), head.get()))
+      throw std::runtime_error("the camera's pictures cannot be read");
     bus.reset(gst.gst_element_get_bus(pipeline.get()));
     if (gst.gst_element_set_state(pipeline.get(), GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE) return;
     ThrowIfFailed();
@@ -121,15 +223,19 @@ class PipelineFeed final : public CameraFeed {
 
 }  // namespace
 
-std::unique_ptr<CameraFeed> OpenCameraFeed(const std::string& source, const CameraDevice& device,
-                                           int longestSide, int framesPerSecond, CameraPace pace) {
-  const std::string description = fmt::format(
-      "{0} ! decodebin ! videoconvert ! videoscale add-borders=false"
+std::unique_ptr<CameraFeed> OpenCameraFeed(const std::string& source, const std::string& formats,
+                                           const CameraDevice& device, int longestSide, int framesPerSecond,
+                                           CameraPace pace) {
+  const Element element = MakeSource(source);
+  const std::string rest = fmt::format(
+      "{0} ! videoconvert ! videoscale add-borders=false"
       " ! video/x-raw,format=RGBA,width=[1,{1}],height=[1,{1}],pixel-aspect-ratio=1/1 ! videoflip "
       "video-direction={2}"
       " ! appsink name=pictures max-buffers=1 enable-last-sample=false wait-on-eos=false sync={3} drop={3}",
-      source, longestSide, device.rotationAngle == 90 ? "90l" : "90r", pace == CameraPace::Live);
-  return std::make_unique<PipelineFeed>(description, framesPerSecond, pace);
+      formats.empty() ? "decodebin name=head"
+                      : fmt::format(R"(capsfilter name=head caps="{}" ! decodebin)", formats),
+      longestSide, device.rotationAngle == 90 ? "90l" : "90r", pace == CameraPace::Live);
+  return std::make_unique<PipelineFeed>(element, rest, framesPerSecond, pace);
 }
 
 }  // namespace pelora

@@ -30,8 +30,9 @@ TEST_F(PhotoBooth, ThePictureIsUprightAndUnstretchedAndOnlyTheFrontOneIsAMirror)
   // A wide picture, larger than the screen, with a square up and left of its middle.
   Bitmap view(1280, 720, Pixel::From(kGreen));
   for (int y = 360; y < 504; ++y) std::fill_n(&view.At(496, y), 144, Pixel::From(kBlue));
-  std::ofstream(options.dataDir / "view.png") << MakeImageCodec()->EncodePng(view);
-  const std::string source = "filesrc location=" + (options.dataDir / "view.png").string();
+  std::ofstream(options.dataDir / "a view.png") << MakeImageCodec()->EncodePng(view);
+  // As it stands in the settings file: quotes keep the space in.
+  const std::string source = R"(filesrc location=\")" + (options.dataDir / "a view.png").string() + R"(\")";
   const auto expectSquareAt = [&](float left) {
     const Rect expected{Square().At({left, 0.3f}), Square().At({left + 0.2f, 0.5f})};
     const float area = expected.Size().x * expected.Size().y;
@@ -110,14 +111,18 @@ TEST_F(PhotoBooth, TheCameraRunsOnlyWhileItsPictureShows) {
 }
 
 TEST_F(PhotoBooth, WithoutAPictureItSaysSoAndTheWayBackWorks) {
+  // Said to be JPEG, these fail only once the camera runs.
+  std::ofstream(options.dataDir / "frame0.png") << MakeImageCodec()->EncodePng(Bitmap(64, 64));
   const struct {
     bool permitted;
     std::string camera, error;
   } cases[] = {{false, kGreenCamera, ""},
                {true, "", "Device has not cameras"},
-               {true, "nosuchsource", ""},
                {true, "filesrc location=/nowhere", ""},
-               {true, "videotestsrc ! identity error-after=4", "The camera has stopped"},
+               {true,
+                "multifilesrc location=" + (options.dataDir / "frame%d.png").string() +
+                    " caps=image/jpeg,framerate=10/1",
+                "The camera has stopped"},
                {true, "videotestsrc num-buffers=10", "The camera has stopped"}};
   for (const auto& [permitted, camera, error] : cases) {
     SCOPED_TRACE(camera);
@@ -132,6 +137,43 @@ TEST_F(PhotoBooth, WithoutAPictureItSaysSoAndTheWayBackWorks) {
     Tap("Exit");
     EXPECT_TRUE(WaitForScene("Entrance"));
   }
+}
+
+TEST_F(PhotoBooth, ACameraIsOneSourceAndAnythingMoreIsRefusedWithALineAndWritesNothing) {
+  const std::string written = options.dataDir / "written";
+  const std::pair<std::string, std::string> refused[] = {
+      {"videotestsrc num-buffers=30 ! tee name=t ! queue ! filesink location=" + written + " t. ! queue",
+       "'!' would join elements"},
+      {"filesrc location=/etc/hostname ! filesink location=" + written + " videotestsrc",
+       "'!' would join elements"},
+      {"filesink location=" + written, "filesink is not a source"},
+      {"videotestsrc filesink location=" + written, "filesink is not a property=value"},
+      {"videotestsrc name=t t. ! queue", "'!' would join elements"},
+      {"videotestsrc t.", "t. is not a property=value"},
+      {"( videotestsrc )", "'(' would join elements"},
+      {"tee", "tee is not a source"},
+      {"file:///etc/hostname", "file:///etc/hostname is not the name of an element"},
+      {"  ", "the camera setting is blank"},
+      {"nosuchsource", "there is no GStreamer element nosuchsource"},
+      {"videotestsrc colour=red", "videotestsrc has no property colour"},
+      {"videotestsrc pattern=plaid", "plaid cannot be the pattern of videotestsrc"},
+      {"videotestsrc num-buffers=-2", "-2 cannot be the num-buffers of videotestsrc"},
+      {R"(filesrc location=\"/tmp)", "a quote is left open"},
+  };
+  for (const bool front : {true, false}) {
+    for (const auto& [setting, reason] : refused) {
+      SCOPED_TRACE(setting);
+      front ? UseCameras(setting) : UseCameras("", setting);
+      const std::string line = "The camera cannot be opened: " + reason;
+      const int before = TimesLogged(line);
+      Enter();
+      EXPECT_GT(TimesLogged(line), before);
+      EXPECT_EQ(game->See("TakePhoto")->sprite, "ui/round/dusk");
+      Press({"TakePhoto"});
+      EXPECT_TRUE(Sees("NoCamera"));
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(written));
 }
 
 TEST_F(PhotoBooth, AtItsLivePaceTooACameraWhosePicturesEndHasStopped) {

@@ -1,5 +1,7 @@
 // The programs as a script sees them.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "drive/machine.h"
 #include "drive/temporary_folder.h"
@@ -23,6 +25,7 @@ class CommandLine : public testing::Test {
   int Run(const char* program, Words arguments, std::string_view input = {}) {
     folder.Write("run.in", input);
     arguments.insert(arguments.begin(), BuiltProgram(program));
+    arguments.insert(arguments.begin(), launcher.begin(), launcher.end());
     const int status = Process(arguments, folder.path / "run").Wait();
     output = ReadFile(folder.path / "run.out");
     complaints = ReadFile(folder.path / "run.err");
@@ -37,9 +40,14 @@ class CommandLine : public testing::Test {
 
   TemporaryFolder folder;
   std::string output, complaints;
+  /// Runs the program, as `setpriv` can.
+  Words launcher;
 };
 
 TEST_F(CommandLine, AMistakeGivesOneLineThatNamesItAndStatusTwo) {
+  // Opening a pipe waits for someone to write to it.
+  const std::filesystem::path pipe = folder.path / "pipe.json";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const std::pair<Words, std::string> mistakes[] = {
       {{"--colour"}, "--colour"},
       {{"--size", "big"}, "--size"},
@@ -51,6 +59,8 @@ TEST_F(CommandLine, AMistakeGivesOneLineThatNamesItAndStatusTwo) {
       {{"--settings", folder.Write("list.json", "[]")}, "list.json"},
       {{"--settings", folder.Write("number.json", R"({"camera": 3})")}, "camera"},
       {{"--settings", "/dev/zero"}, "/dev/zero"},
+      {{"--settings", folder.path}, folder.path.filename()},
+      {{"--settings", pipe}, "pipe.json"},
       {{"--settings", folder.Write("long.json", R"({"camera": ")" + std::string(1 << 20, 'a') + "\"}")},
        "long.json"},
       {{"--data-dir", ""}, "--data-dir"},
@@ -61,6 +71,39 @@ TEST_F(CommandLine, AMistakeGivesOneLineThatNamesItAndStatusTwo) {
   ExpectRefusal("pelora-drive", {"--now", "noon"}, "--now");
   ExpectRefusal("pelora-drive", {"--set", "PLAYER_COINS"}, "--set");
   EXPECT_FALSE(exists(folder.path / "pelora")) << "a refused start leaves nothing behind";
+}
+
+TEST_F(CommandLine, SettingsInTheirUsualPlaceThatCannotBeReadLeaveTheDefaultsAfterALine) {
+  const auto usual = [&](const std::string& name) {
+    const std::filesystem::path config = folder.path / name;
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    return config;
+  };
+  create_directories(usual("pipe") / "pelora");
+  ASSERT_EQ(mkfifo((usual("pipe") / "pelora/settings.json").c_str(), 0600), 0);
+  create_directories(usual("folder") / "pelora/settings.json");
+  folder.Write("file", "");
+  usual("file/below");
+  // Permission bits do not stop root, so the program then runs as nobody.
+  create_directories(usual("locked") / "pelora");
+  folder.Write("locked/pelora/settings.json", R"({"camera": 3})");
+  permissions(folder.path / "locked", std::filesystem::perms::none);
+  permissions(folder.path, std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+  const std::filesystem::path data = folder.path / "data";
+  create_directories(data);
+  permissions(data, std::filesystem::perms::all);
+
+  for (const std::string name : {"pipe", "folder", "file/below", "locked"}) {
+    usual(name);
+    if (name == "locked" && geteuid() == 0)
+      launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+    EXPECT_EQ(Run("pelora-drive", {"--data-dir", data}, "quit\n"), 0) << name << ": " << complaints;
+    EXPECT_EQ(output, "{}\n") << name;
+    EXPECT_THAT(complaints,
+                testing::MatchesRegex("[^\n]*" + name + "/pelora/settings.json[^\n]*the defaults stand\n"))
+        << name;
+  }
+  permissions(folder.path / "locked", std::filesystem::perms::owner_all);
 }
 
 TEST_F(CommandLine, HelpAndVersionNeedNoDisplay) {
