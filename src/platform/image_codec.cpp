@@ -355,8 +355,9 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::optional<Int2> fit
     info.mem->max_memory_to_use = long(kWorkingBytes + (2 << 20));
     watch.emplace(info);
   }
-  const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-  if (cmyk && info.num_components != 4) {
+  const J_COLOR_SPACE space = info.jpeg_color_space;
+  const bool cmyk = space == JCS_CMYK || space == JCS_YCCK;
+  if (!cmyk && space != JCS_GRAYSCALE && space != JCS_YCbCr && space != JCS_RGB) {
     problem = "it is a JPEG picture of a colour kind that is not shown";
     return std::nullopt;
   }

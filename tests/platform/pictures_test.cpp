@@ -109,6 +109,7 @@ TEST_F(PicturesTest, APictureFromElsewhereThatWouldCostTooMuchIsRefusedWithTheRe
       {crafted::Png(Int2(8192), true), "it is interlaced, and would need 256 MB"},
       {crafted::Jpeg(Int2(8000), true), "it is progressive, and would need 123 MB"},
       {crafted::LosslessWebPHeader(Int2(8192)), "it is lossless, and would need 257 MB"},
+      {crafted::TwoComponentJpeg(Int2(16)), "it is a JPEG picture of a colour kind that is not shown"},
       {"<html>", "it is not a PNG, JPEG or WebP picture"},
       {codec->EncodePng(Bitmap(64, 64)).substr(0, 60), "it is a damaged PNG picture"},
       {codec->EncodeJpeg(Bitmap(64, 64), 90).substr(0, 100), "it is a damaged JPEG picture"},

@@ -171,6 +171,10 @@ std::string InkJpeg(Int2 size, std::array<uint8_t, 4> ink, bool ycck) {
            : +[](jpeg_compress_struct&) {});
 }
 
+std::string TwoComponentJpeg(Int2 size) {
+  return Compressed(size, {128, 128}, JCS_UNKNOWN, [](jpeg_compress_struct&) {});
+}
+
 std::string LosslessWebPHeader(Int2 size) {
   std::string chunk = "\x2f";
   LittleEndian(chunk, uint32_t(size.x - 1) | uint32_t(size.y - 1) << 14, 4);

@@ -34,6 +34,9 @@ std::string JpegWithScans(Int2 size, int refinements);
 /// converted to YCCK.
 std::string InkJpeg(Int2 size, std::array<uint8_t, 4> ink, bool ycck);
 
+/// Through libjpeg, of two components that stand for no colours.
+std::string TwoComponentJpeg(Int2 size);
+
 /// The header of a lossless WebP picture, and no more.
 std::string LosslessWebPHeader(Int2 size);
 
