@@ -421,14 +421,14 @@ std::optional<Bitmap> DecodeWebP(std::string_view bytes, std::optional<Int2> fit
   }
   // Whatever the size asked for, a lossless picture is decoded whole, four bytes a pixel and some rows for
   // its filters, and a lossy one's alpha too: the alpha plane is itself a lossless picture, decoded as one
-  // before it is cut to a byte a pixel.
+  // into planes of a byte a pixel. As measured, libwebp then holds up to 6 bytes a pixel.
   constexpr int kLossless = 2;
-  constexpr size_t kFilterRows = 32;
+  constexpr size_t kFilterRows = 32, kAlphaPlanes = 2;
   const size_t pixels = size_t(size.x) * size.y;
   const size_t lossless = (pixels + kFilterRows * size.x) * sizeof(Pixel);
   if (fit && features.format == kLossless && NeedsTooMuch(lossless, "lossless", problem)) return std::nullopt;
   if (fit && features.format != kLossless && features.has_alpha &&
-      NeedsTooMuch(lossless + pixels, "transparent", problem)) {
+      NeedsTooMuch(lossless + kAlphaPlanes * pixels, "transparent", problem)) {
     return std::nullopt;
   }
 

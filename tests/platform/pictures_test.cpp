@@ -142,7 +142,15 @@ TEST_F(PicturesTest, APictureOfRepeatedScansIsLeftOutWithTheReason) {
 }
 
 TEST_F(PicturesTest, EachLimitHoldsOnBothSides) {
-  const Pixel black{0, 0, 0, 255}, clear{255, 0, 0, 128};
+  const Pixel black{0, 0, 0, 255};
+  // Alpha that shades across, which libwebp decodes the most dearly, even in a lossy picture.
+  const auto shaded = [](Int2 size) {
+    Bitmap picture(size.x, size.y, {255, 0, 0, 255});
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) picture.At(x, y).a = uint8_t((x + y) * 255 / (size.x + size.y));
+    }
+    return picture;
+  };
   struct Case {
     const char* what;
     std::string bytes;
@@ -164,12 +172,12 @@ TEST_F(PicturesTest, EachLimitHoldsOnBothSides) {
       {"a progressive JPEG of 32 MB", crafted::JpegWithScans(Int2(4096), 1), nullptr},
       {"a progressive JPEG past 32 MB", crafted::JpegWithScans({4096, 4097}, 1),
        "it is progressive, and would need 33 MB"},
-      // Four bytes a pixel and 32 rows, and for alpha a byte a pixel more.
-      {"a lossless WebP within 32 MB", WebP(Bitmap(2048, 4064, black), "-lossless -z 0"), nullptr},
-      {"a lossless WebP past 32 MB", WebP(Bitmap(2048, 4065, black), "-lossless -z 0"),
+      // Four bytes a pixel and 32 rows, and for alpha two bytes a pixel more.
+      {"a lossless WebP within 32 MB", WebP(shaded({2048, 4064}), "-lossless -z 0"), nullptr},
+      {"a lossless WebP past 32 MB", WebP(shaded({2048, 4065}), "-lossless -z 0"),
        "it is lossless, and would need 33 MB"},
-      {"a transparent WebP within 32 MB", WebP(Bitmap(2048, 3251, clear), "-q 80"), nullptr},
-      {"a transparent WebP past 32 MB", WebP(Bitmap(2048, 3252, clear), "-q 80"),
+      {"a transparent WebP within 32 MB", WebP(shaded({2048, 2709}), "-q 80"), nullptr},
+      {"a transparent WebP past 32 MB", WebP(shaded({2048, 2710}), "-q 80"),
        "it is transparent, and would need 33 MB"},
   };
   for (const Case& c : cases) {
