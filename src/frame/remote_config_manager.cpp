@@ -1,6 +1,7 @@
 #include "frame/remote_config_manager.h"
 
 #include <future>
+#include <thread>
 
 #include "engine/application.h"
 #include "engine/assets/data.h"
@@ -41,31 +42,48 @@ struct Decoded {
   std::string problem;
 };
 
-Routine DownloadImage(std::string url, RemoteConfigManager::CollectionImage& image, size_t& spent) {
+void ComplainOverBudget(std::string_view url) {
+  Complain(fmt::format("The picture at {} is left out: the list's pictures would take more than {} MB",
+                       Excerpt(url), kPictureBudget >> 20));
+}
+
+/// A large picture would take many frames' time to decode. The thread holds all that it uses, so that
+/// quitting lets go of it and never waits for it.
+std::future<Decoded> StartDecoding(WebCallPtr call) {
+  std::promise<Decoded> promise;
+  std::future<Decoded> decoding = promise.get_future();
+  std::thread([promise = std::move(promise), call = std::move(call), codec = GetPlatform().images]() mutable {
+    Decoded decoded;
+    decoded.pixels = codec->DecodeToFit(call->Reply().body, kLargestShown, decoded.problem);
+    promise.set_value(std::move(decoded));
+  }).detach();
+  return decoding;
+}
+
+/// Sets `full` once the list's pictures take all that they may, or one more did not fit.
+Routine DownloadImage(std::string url, RemoteConfigManager::CollectionImage& image, size_t& spent,
+                      bool& full) {
   const WebCallPtr call = GetPlatform().web->Send({.url = url});
   co_await Until([&] { return call->IsDone(); });
   if (!call->Reply().Succeeded()) {
-    co_return Complain(fmt::format("Cant download image: {} MessageError: {}", url, call->Reply().error));
+    co_return Complain(
+        fmt::format("Cant download image: {} MessageError: {}", Excerpt(url), Excerpt(call->Reply().error)));
   }
-  // A large picture would take many frames' time to decode.
-  auto decoding = std::async(std::launch::async, [call, codec = GetPlatform().images] {
-    Decoded decoded;
-    decoded.pixels = codec->DecodeToFit(call->Reply().body, kLargestShown, decoded.problem);
-    return decoded;
-  });
+  std::future<Decoded> decoding = StartDecoding(call);
   co_await Until([&] { return decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
   Decoded decoded = decoding.get();
   if (!decoded.pixels) {
-    LogManager::Log(fmt::format("Exception: the picture at {} is left out: {}", url, decoded.problem));
+    LogManager::Log(
+        fmt::format("Exception: the picture at {} is left out: {}", Excerpt(url), decoded.problem));
     co_return Complain("Texture after downloading is null");
   }
   const size_t bytes = decoded.pixels->pixels.size() * sizeof(Pixel);
   if (spent + bytes > kPictureBudget) {
-    co_return Complain(
-        fmt::format("The picture at {} is left out: the list's pictures would take more than {} MB", url,
-                    kPictureBudget >> 20));
+    full = true;
+    co_return ComplainOverBudget(url);
   }
   spent += bytes;
+  full = spent == kPictureBudget;
   image.sprite = MakeSprite(std::move(*decoded.pixels), image.gameName);
 }
 
@@ -104,7 +122,7 @@ void RemoteConfigManager::Activate(const RemoteConfig& config) {
   }
   if (config.status != RemoteConfig::Status::Success) {
     serviceState = ServiceState::FAILURE;
-    Complain("The remote configuration fetch failed: " + config.problem);
+    Complain("The remote configuration fetch failed: " + Excerpt(config.problem));
     return Complain("Fetch failed for unknown reason");
   }
   LogManager::Log("success Remote fetching");
@@ -132,12 +150,14 @@ void RemoteConfigManager::ParseCollections() {
     }
     collections = std::move(list);
   } catch (const std::exception& error) {
-    LogManager::Log(fmt::format("Exception Trying to deserialize Json: {}", error.what()));
+    LogManager::Log(fmt::format("Exception Trying to deserialize Json: {}", Excerpt(error.what())));
   }
 }
 
 Routine RemoteConfigManager::DownloadImages() {
   size_t spent = 0;
+  // Once a picture has not fitted, or none can, the rest are not fetched: they could not be kept.
+  bool full = false;
   for (size_t i = 0; i < collections->size(); ++i) {
     const Collection& game = (*collections)[i];
     if (game.gameName.empty()) {
@@ -150,7 +170,11 @@ Routine RemoteConfigManager::DownloadImages() {
       Complain(fmt::format("Collection[{}] imageUrl is null or empty", i));
       continue;
     }
-    co_await DownloadImage(game.imageUrl, collectionImages.back(), spent);
+    if (full) {
+      ComplainOverBudget(game.imageUrl);
+      continue;
+    }
+    co_await DownloadImage(game.imageUrl, collectionImages.back(), spent, full);
   }
 }
 

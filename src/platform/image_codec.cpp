@@ -1,5 +1,6 @@
 // Pictures through each format's own library. The size that is checked is the one that the decoder itself
 // reads from the header, and so the size that it would decode.
+#include <chrono>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -34,8 +35,8 @@ bool IsTooLong(Int2 size, std::string& problem) {
 
 bool NeedsTooMuch(size_t bytes, std::string_view why, std::string& problem) {
   if (bytes <= kWorkingBytes) return false;
-  problem = fmt::format("it is {}, and would need {} MB to decode, more than {}", why, bytes >> 20,
-                        kWorkingBytes >> 20);
+  problem = fmt::format("it is {}, and would need {} MB to decode, more than {}", why,
+                        (bytes + (1 << 20) - 1) >> 20, kWorkingBytes >> 20);
   return true;
 }
 
@@ -45,6 +46,21 @@ Int2 Fitted(Int2 size, std::optional<Int2> fit) {
   const double scale = std::min(double(fit->x) / size.x, double(fit->y) / size.y);
   return glm::clamp(Int2(glm::round(glm::dvec2(size) * scale)), Int2(1), *fit);
 }
+
+/// How long one picture from elsewhere may keep a core busy.
+constexpr auto kLongestDecode = std::chrono::seconds(4);
+const char* const kTooSlow = "it would take more than 4 s to decode";
+
+class Deadline {
+ public:
+  explicit Deadline(bool set)
+      : end(set ? std::chrono::steady_clock::now() + kLongestDecode
+                : std::chrono::steady_clock::time_point::max()) {}
+  bool Passed() const { return std::chrono::steady_clock::now() > end; }
+
+ private:
+  std::chrono::steady_clock::time_point end;
+};
 
 Pixel* RowOf(Bitmap& bitmap, int fromTop) { return &bitmap.At(0, bitmap.height - 1 - fromTop); }
 
@@ -117,12 +133,25 @@ bool PngGuarded(png_structp png, const auto& step) {
   return true;
 }
 
+/// Chunks that the game never reads, each of which libpng would otherwise copy whole, or inflate.
+constexpr png_byte kUnread[] =
+    "iCCP\0sPLT\0tEXt\0zTXt\0iTXt\0eXIf\0pCAL\0sCAL\0hIST\0tIME\0oFFs\0pHYs\0sBIT\0";
+/// A picture needs fewer ancillary chunks than this; past it libpng gives up.
+constexpr png_uint_32 kMostKeptChunks = 64;
+
 class PngReading {
  public:
   explicit PngReading(std::string_view bytes) : bytes(bytes) {
     png = png_create_read_struct(PNG_LIBPNG_VER_STRING, problem, PngFail, PngIgnore);
     info = png ? png_create_info_struct(png) : nullptr;
-    if (png) png_set_read_fn(png, this, Read);
+    if (!png) return;
+    png_set_read_fn(png, this, Read);
+    // A chunk states its own length. None is taken longer than the bytes that came, or than the working
+    // limit: past either it is refused at its header, before anything is set aside for it.
+    png_set_chunk_malloc_max(png, std::min(bytes.size(), kWorkingBytes));
+    png_set_chunk_cache_max(png, kMostKeptChunks);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kUnread, int(sizeof kUnread / 5));
   }
   PngReading(const PngReading&) = delete;
   ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
@@ -130,8 +159,14 @@ class PngReading {
   /// False, with the library's reason, when it gave up.
   bool Run(const auto& step, std::string& why) {
     if (info && PngGuarded(png, step)) return true;
-    why = fmt::format("it is a damaged PNG picture: {}", problem);
+    why = refusal ? refusal : fmt::format("it is a damaged PNG picture: {}", problem);
     return false;
+  }
+
+  /// Within a step: ends it, for `why`.
+  [[noreturn]] void Refuse(const char* why) {
+    refusal = why;
+    png_longjmp(png, 1);
   }
 
   png_structp png = nullptr;
@@ -148,9 +183,11 @@ class PngReading {
   std::string_view bytes;
   size_t at = 0;
   char problem[kProblemSize] = {};
+  const char* refusal = nullptr;
 };
 
 std::optional<Bitmap> DecodePng(std::string_view bytes, std::optional<Int2> fit, std::string& problem) {
+  const Deadline deadline(fit.has_value());
   PngReading reading(bytes);
   png_structp png = reading.png;
   int passes = 1;
@@ -173,9 +210,15 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, std::optional<Int2> fit,
     if (target != size && NeedsTooMuch(size_t(size.x) * size.y * sizeof(Pixel), "interlaced", problem))
       return std::nullopt;
     Bitmap whole(size.x, size.y);
-    std::vector<png_bytep> rows(size.y);
-    for (int y = 0; y < size.y; ++y) rows[y] = reinterpret_cast<png_bytep>(RowOf(whole, y));
-    if (!reading.Run([&] { png_read_image(png, rows.data()); }, problem)) return std::nullopt;
+    const auto readPasses = [&] {
+      for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < size.y; ++y) {
+          if (deadline.Passed()) reading.Refuse(kTooSlow);
+          png_read_row(png, reinterpret_cast<png_bytep>(RowOf(whole, y)), nullptr);
+        }
+      }
+    };
+    if (!reading.Run(readPasses, problem)) return std::nullopt;
     if (target == size) return whole;
     Shrinker shrinker(size, target);
     for (int y = 0; y < size.y; ++y) shrinker.Add(RowOf(whole, y));
@@ -186,6 +229,7 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, std::optional<Int2> fit,
   Shrinker shrinker(size, target);
   const auto readRows = [&] {
     for (int y = 0; y < size.y; ++y) {
+      if (deadline.Passed()) reading.Refuse(kTooSlow);
       png_read_row(png, reinterpret_cast<png_bytep>(row.data()), nullptr);
       shrinker.Add(row.data());
     }
@@ -198,6 +242,8 @@ struct JpegErrors {
   jpeg_error_mgr manager;
   std::jmp_buf jump;
   char problem[JMSG_LENGTH_MAX] = {};
+  /// Set when the picture is refused for what it costs rather than found damaged.
+  const char* refusal = nullptr;
 };
 
 [[noreturn]] void JpegFail(j_common_ptr common) {
@@ -223,7 +269,7 @@ class JpegWork {
 
   bool Run(const auto& step, std::string& why) {
     if (setjmp(errors.jump)) {
-      why = fmt::format("it is a damaged JPEG picture: {}", errors.problem);
+      why = errors.refusal ? errors.refusal : fmt::format("it is a damaged JPEG picture: {}", errors.problem);
       return false;
     }
     step();
@@ -235,6 +281,47 @@ class JpegWork {
  private:
   JpegErrors errors;
 };
+
+/// A progressive picture is made of scans, each of which passes over every block of the picture. Encoders
+/// write a few dozen at most; a forged picture repeats one thousands of times.
+constexpr int kMostScans = 100;
+const char* const kTooManyScans = "it has more than 100 scans";
+
+/// Called by libjpeg as it goes, at least once a scan and once a row of blocks.
+class JpegWatch {
+ public:
+  explicit JpegWatch(jpeg_decompress_struct& info) : deadline(true) {
+    progress.progress_monitor = Check;
+    info.progress = &progress;
+  }
+  JpegWatch(const JpegWatch&) = delete;
+
+ private:
+  static void Check(j_common_ptr common) {
+    const auto& watch = *reinterpret_cast<const JpegWatch*>(common->progress);
+    const auto& info = *reinterpret_cast<const jpeg_decompress_struct*>(common);
+    const char* why = info.input_scan_number > kMostScans ? kTooManyScans
+                      : watch.deadline.Passed()           ? kTooSlow
+                                                          : nullptr;
+    if (!why) return;
+    auto& errors = *reinterpret_cast<JpegErrors*>(common->err);
+    errors.refusal = why;
+    std::longjmp(errors.jump, 1);
+  }
+
+  jpeg_progress_mgr progress{};  // first, for the cast from the library's pointer
+  Deadline deadline;
+};
+
+/// Ink as Adobe's tools write it, inverted, so that 255 is none: each colour is what its own ink and the
+/// black leave of the light. Converted in place, since both take four bytes a pixel.
+void CmykToRgba(Pixel* row, int width, bool inverted) {
+  for (Pixel* p = row; p < row + width; ++p) {
+    const int c = inverted ? p->r : 255 - p->r, m = inverted ? p->g : 255 - p->g,
+              y = inverted ? p->b : 255 - p->b, k = inverted ? p->a : 255 - p->a;
+    *p = {uint8_t((c * k + 127) / 255), uint8_t((m * k + 127) / 255), uint8_t((y * k + 127) / 255), 255};
+  }
+}
 
 /// A progressive picture keeps all of its coefficients until the last scan.
 size_t CoefficientBytes(const jpeg_decompress_struct& info) {
@@ -249,24 +336,36 @@ size_t CoefficientBytes(const jpeg_decompress_struct& info) {
 std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::optional<Int2> fit, std::string& problem) {
   JpegWork<jpeg_decompress_struct> work;
   jpeg_decompress_struct& info = work.info;
+  bool progressive = false;
   const auto readHeader = [&] {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&info, TRUE);
+    progressive = jpeg_has_multiple_scans(&info);
   };
   if (!work.Run(readHeader, problem)) return std::nullopt;
   const Int2 size(info.image_width, info.image_height);
   if (IsTooLong(size, problem)) return std::nullopt;
   const Int2 target = Fitted(size, fit);
+  std::optional<JpegWatch> watch;
   if (fit) {
-    if (jpeg_has_multiple_scans(&info) && NeedsTooMuch(CoefficientBytes(info), "progressive", problem))
-      return std::nullopt;
-    info.mem->max_memory_to_use = long(kWorkingBytes);
+    if (progressive && NeedsTooMuch(CoefficientBytes(info), "progressive", problem)) return std::nullopt;
+    // Past this the library would want a file to keep its coefficients in. It holds its tables and a few
+    // rows besides them, less than a megabyte at the longest side.
+    info.mem->max_memory_to_use = long(kWorkingBytes + (2 << 20));
+    watch.emplace(info);
   }
+  const J_COLOR_SPACE space = info.jpeg_color_space;
+  const bool cmyk = space == JCS_CMYK || space == JCS_YCCK;
+  if (!cmyk && space != JCS_GRAYSCALE && space != JCS_YCbCr && space != JCS_RGB) {
+    problem = "it is a JPEG picture of a colour kind that is not shown";
+    return std::nullopt;
+  }
+  const bool inverted = info.saw_Adobe_marker;
 
   // The library shrinks by eighths as it decodes, nearly for free; the rest is done here.
   const auto start = [&] {
-    info.out_color_space = JCS_EXT_RGBA;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
     info.scale_denom = 8;
     for (info.scale_num = 1; info.scale_num < 8; ++info.scale_num) {
       jpeg_calc_output_dimensions(&info);
@@ -281,8 +380,10 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::optional<Int2> fit
     Bitmap whole(target.x, target.y);
     const auto readRows = [&] {
       while (int(info.output_scanline) < decoded.y) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(RowOf(whole, int(info.output_scanline)));
+        Pixel* pixels = RowOf(whole, int(info.output_scanline));
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels);
         jpeg_read_scanlines(&info, &row, 1);
+        if (cmyk) CmykToRgba(pixels, decoded.x, inverted);
       }
     };
     if (!work.Run(readRows, problem)) return std::nullopt;
@@ -295,6 +396,7 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::optional<Int2> fit
     JSAMPROW into = reinterpret_cast<JSAMPROW>(row.data());
     while (int(info.output_scanline) < decoded.y) {
       jpeg_read_scanlines(&info, &into, 1);
+      if (cmyk) CmykToRgba(row.data(), decoded.x, inverted);
       shrinker.Add(row.data());
     }
   };
@@ -317,12 +419,18 @@ std::optional<Bitmap> DecodeWebP(std::string_view bytes, std::optional<Int2> fit
     problem = "it is an animated WebP picture";
     return std::nullopt;
   }
-  // Whatever the size asked for, a lossless picture is decoded whole, and a lossy one's alpha too.
+  // Whatever the size asked for, a lossless picture is decoded whole, four bytes a pixel and some rows for
+  // its filters, and a lossy one's alpha too: the alpha plane is itself a lossless picture, decoded as one
+  // into planes of a byte a pixel. As measured, libwebp then holds up to 6 bytes a pixel.
   constexpr int kLossless = 2;
+  constexpr size_t kFilterRows = 32, kAlphaPlanes = 2;
   const size_t pixels = size_t(size.x) * size.y;
-  if (fit && features.format == kLossless && NeedsTooMuch(pixels * sizeof(Pixel), "lossless", problem))
+  const size_t lossless = (pixels + kFilterRows * size.x) * sizeof(Pixel);
+  if (fit && features.format == kLossless && NeedsTooMuch(lossless, "lossless", problem)) return std::nullopt;
+  if (fit && features.format != kLossless && features.has_alpha &&
+      NeedsTooMuch(lossless + kAlphaPlanes * pixels, "transparent", problem)) {
     return std::nullopt;
-  if (fit && features.has_alpha && NeedsTooMuch(pixels, "transparent", problem)) return std::nullopt;
+  }
 
   const Int2 target = Fitted(size, fit);
   Bitmap bitmap(target.x, target.y);
@@ -367,7 +475,14 @@ std::string EncodePngOf(const Bitmap& bitmap) {
     png_set_write_fn(
         png, &bytes,
         [](png_structp png, png_bytep data, size_t size) {
-          static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+          // Nothing may be thrown through libpng.
+          bool kept = true;
+          try {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+          } catch (const std::exception&) {
+            kept = false;
+          }
+          if (!kept) png_error(png, "there is no memory for the picture");
         },
         nullptr);
     png_set_IHDR(png, info, bitmap.width, bitmap.height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,

@@ -39,7 +39,7 @@ class InvisibleWindow final : public SdlWindow {
   }
   Int2 WindowSize() override { return size; }
   float Dpi() override { return kUsualDpi; }
-  void OpenUrl(const std::string& url) override { EngineLog::Info("Opening {}", url); }
+  void OpenUrl(const std::string& url) override { EngineLog::Info("Opening {}", Excerpt(url)); }
   void KeepScreenOn(bool) override {}
   void ShowKeyboard(bool) override {}
   void RunLoop(Game&) override { throw std::logic_error("An invisible window has no loop"); }
@@ -100,7 +100,8 @@ class VisibleWindow final : public SdlWindow {
   }
 
   void OpenUrl(const std::string& url) override {
-    if (SDL_OpenURL(url.c_str()) != 0) EngineLog::Warning("{} cannot be opened: {}", url, SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0)
+      EngineLog::Warning("{} cannot be opened: {}", Excerpt(url), SDL_GetError());
   }
 
   void KeepScreenOn(bool on) override { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }

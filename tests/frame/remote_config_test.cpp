@@ -92,9 +92,9 @@ TEST_F(RemoteConfigTest, AListWithABadPictureOrAddressIsNeverShown) {
   EXPECT_TRUE(Logged("is left out: it is 16000 x 16000 pixels"));
 }
 
-TEST_F(RemoteConfigTest, PicturesOverTheBudgetOfTheListAreLeftOutByAddress) {
-  // Each is shrunk to 512 x 512, a megabyte, and sixteen fit.
-  constexpr int kGames = 17;
+TEST_F(RemoteConfigTest, PicturesOverTheBudgetOfTheListAreLeftOutByAddressAndNeverFetched) {
+  // Each is shrunk to 512 x 512, a megabyte, and sixteen fit: the rest are not asked for.
+  constexpr int kGames = 20, kKept = 16;
   std::string list;
   for (int i = 0; i < kGames; ++i) {
     list += fmt::format(R"({}{{\"gameName\":\"{}\",\"imageUrl\":\"{}/{}.png\",\"gameUrl\":\"{}\"}})",
@@ -102,18 +102,86 @@ TEST_F(RemoteConfigTest, PicturesOverTheBudgetOfTheListAreLeftOutByAddress) {
   }
   EnterAndAnswer("200 OK", fmt::format(R"({{"Collections_Android": "[{}]"}})", list));
   const std::string picture = crafted::Png(Int2(600));
-  const std::jthread server([&] {
-    for (int i = 0; i < kGames; ++i) Answer("200 OK", picture);
+  std::vector<std::string> asked;
+  std::jthread server([&] {
+    for (int i = 0; i < kKept; ++i) asked.push_back(Answer("200 OK", picture));
   });
   ASSERT_TRUE(Eventually(&RemoteConfigManager::isCollectionDataSetUp));
+  server.join();
 
   const auto& images = *RemoteConfigManager::GetCollectionImages();
-  EXPECT_EQ(std::ranges::count_if(images, [](const auto& image) { return bool(image.sprite); }), kGames - 1);
+  EXPECT_EQ(std::ranges::count_if(images, [](const auto& image) { return bool(image.sprite); }), kKept);
   EXPECT_EQ(images.front().sprite->size, Vec2(512));
+  EXPECT_EQ(images.size(), size_t(kGames));
   EXPECT_FALSE(images.back().sprite);
-  EXPECT_TRUE(TakeError(fmt::format(
-      "The picture at {}/16.png is left out: the list's pictures would take more than 16 MB", url)));
+  EXPECT_THAT(asked.back(), HasSubstr(fmt::format("GET /{}.png", kKept - 1)));
+  for (int i = kKept; i < kGames; ++i) {
+    EXPECT_TRUE(TakeError(fmt::format(
+        "The picture at {}/{}.png is left out: the list's pictures would take more than 16 MB", url, i)));
+  }
   EXPECT_FALSE(RemoteConfigManager::IsCollectionDataComplete());
+}
+
+TEST_F(RemoteConfigTest, AnAddressIsLoggedNoLongerThanALine) {
+  const std::string address = url + "/" + std::string(256'000, 'a') + ".png";
+  EnterAndAnswer(
+      "200 OK",
+      fmt::format(R"({{"Collections_Android": [{{"gameName":"A","imageUrl":"{}","gameUrl":"{}"}}]}})",
+                  address, url));
+  Answer("200 OK", "no picture");
+  ASSERT_TRUE(Eventually(&RemoteConfigManager::isCollectionDataSetUp));
+  EXPECT_TRUE(TakeError("Texture after downloading is null"));
+  EXPECT_TRUE(Logged(fmt::format("the picture at {}/aaa", url)));
+  EXPECT_TRUE(Logged("bytes more)"));
+  EXPECT_FALSE(Logged(std::string(1000, 'a')));
+}
+
+/// Holds every picture until it is let go, as a slow decode would.
+class HeldCodec final : public ImageCodec {
+ public:
+  std::optional<Bitmap> Decode(std::string_view bytes) override { return codec->Decode(bytes); }
+  std::optional<Bitmap> DecodeToFit(std::string_view bytes, Int2 fit, std::string& problem) override {
+    started = true;
+    let.wait(false);
+    return codec->DecodeToFit(bytes, fit, problem);
+  }
+  std::string EncodePng(const Bitmap& bitmap) override { return codec->EncodePng(bitmap); }
+  std::string EncodeJpeg(const Bitmap& bitmap, int quality) override {
+    return codec->EncodeJpeg(bitmap, quality);
+  }
+
+  void LetGo() {
+    let = true;
+    let.notify_all();
+  }
+
+  std::atomic<bool> started = false, let = false;
+
+ private:
+  const std::shared_ptr<ImageCodec> codec = MakeImageCodec();
+};
+
+TEST_F(RemoteConfigTest, QuittingNeverWaitsForAPictureToBeDecoded) {
+  const auto held = std::make_shared<HeldCodec>();
+  adjustPlatform = [held](Platform& platform) { platform.images = held; };
+  EnterAndAnswer(
+      "200 OK",
+      fmt::format(R"({{"Collections_Android": [{{"gameName":"A","imageUrl":"{0}/a.png","gameUrl":"{0}"}}]}})",
+                  url));
+  Answer("200 OK", Png());
+  ASSERT_TRUE(Eventually([&] { return held->started.load(); }));
+  // Without this, a game that waited would wait for ever.
+  const std::jthread last([held](std::stop_token stop) {
+    for (int i = 0; i < 300 && !stop.stop_requested(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    held->LetGo();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  Quit();
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+  EXPECT_FALSE(held->let) << "quitting waited for the decode";
+  RecordProperty("seconds_to_quit", fmt::format("{:.2f}", taken.count()));
+  held->LetGo();
 }
 
 }  // namespace

@@ -82,6 +82,9 @@ TEST_F(PicturesTest, APictureFromElsewhereIsShrunkWhileItIsDecoded) {
       {"a JPEG that fits", crafted::Jpeg({64, 48}), {64, 48}, grey},
       {"a lossy WebP", WebP(Bitmap(1600, 400, red), "-q 90"), {512, 128}, red},
       {"a lossless WebP", WebP(Bitmap(1600, 400, red), "-lossless"), {512, 128}, red},
+      {"a CMYK JPEG", crafted::InkJpeg({600, 300}, {255, 0, 0, 255}, false), {512, 256}, red},
+      {"a YCCK JPEG", crafted::InkJpeg({600, 300}, {255, 0, 0, 255}, true), {512, 256}, red},
+      {"a JPEG of grey ink", crafted::InkJpeg({64, 48}, {255, 255, 255, 128}, false), {64, 48}, grey},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -104,8 +107,9 @@ TEST_F(PicturesTest, APictureFromElsewhereThatWouldCostTooMuchIsRefusedWithTheRe
       {crafted::Jpeg(Int2(16000)), "it is 16000 x 16000 pixels, more than 8192 on a side"},
       {crafted::Png({9000, 8}), "it is 9000 x 8 pixels"},
       {crafted::Png(Int2(8192), true), "it is interlaced, and would need 256 MB"},
-      {crafted::Jpeg(Int2(8000), true), "it is progressive, and would need 122 MB"},
-      {crafted::LosslessWebPHeader(Int2(8192)), "it is lossless, and would need 256 MB"},
+      {crafted::Jpeg(Int2(8000), true), "it is progressive, and would need 123 MB"},
+      {crafted::LosslessWebPHeader(Int2(8192)), "it is lossless, and would need 257 MB"},
+      {crafted::TwoComponentJpeg(Int2(16)), "it is a JPEG picture of a colour kind that is not shown"},
       {"<html>", "it is not a PNG, JPEG or WebP picture"},
       {codec->EncodePng(Bitmap(64, 64)).substr(0, 60), "it is a damaged PNG picture"},
       {codec->EncodeJpeg(Bitmap(64, 64), 90).substr(0, 100), "it is a damaged JPEG picture"},
@@ -117,6 +121,102 @@ TEST_F(PicturesTest, APictureFromElsewhereThatWouldCostTooMuchIsRefusedWithTheRe
     const auto [picture, held] = DecodeToFit(bytes, problem);
     EXPECT_FALSE(picture);
     EXPECT_THAT(problem, testing::HasSubstr(reason));
+    EXPECT_LT(held, kFewMegabytes);
+  }
+}
+
+TEST_F(PicturesTest, APictureOfRepeatedScansIsLeftOutWithTheReason) {
+  for (const auto& [size, scans] : {std::pair{2048, 10'000}, {3584, 1000}}) {
+    SCOPED_TRACE(scans);
+    const std::string bytes = crafted::JpegWithScans(Int2(size), scans);
+    std::string problem;
+    const auto start = std::chrono::steady_clock::now();
+    const auto [picture, held] = DecodeToFit(bytes, problem);
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(picture);
+    EXPECT_THAT(problem, testing::HasSubstr("it has more than 100 scans"));
+    // Only the coefficients, which the rule allows.
+    EXPECT_LT(held, ImageCodec::kWorkingBytes);
+    RecordProperty(fmt::format("seconds_for_{}_scans", scans), fmt::format("{:.2f}", taken.count()));
+  }
+}
+
+TEST_F(PicturesTest, EachLimitHoldsOnBothSides) {
+  const Pixel black{0, 0, 0, 255};
+  // Alpha that shades across, which libwebp decodes the most dearly, even in a lossy picture.
+  const auto shaded = [](Int2 size) {
+    Bitmap picture(size.x, size.y, {255, 0, 0, 255});
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) picture.At(x, y).a = uint8_t((x + y) * 255 / (size.x + size.y));
+    }
+    return picture;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* reason;  ///< none when it is shown
+  };
+  const Case cases[] = {
+      {"a PNG of 8192", crafted::Png({8192, 1}), nullptr},
+      {"a PNG of 8193", crafted::Png({8193, 1}), "it is 8193 x 1 pixels, more than 8192 on a side"},
+      {"a JPEG of 8192", crafted::Jpeg({8, 8192}), nullptr},
+      {"a JPEG of 8193", crafted::Jpeg({8, 8193}), "it is 8 x 8193 pixels, more than 8192 on a side"},
+      {"a WebP of 8192", WebP(Bitmap(8192, 1, black), "-lossless"), nullptr},
+      {"a WebP of 8193", WebP(Bitmap(8193, 1, black), "-lossless"),
+       "it is 8193 x 1 pixels, more than 8192 on a side"},
+      // Exactly 32 MB of pixels, and a row more.
+      {"an interlaced PNG of 32 MB", crafted::Png({2048, 4096}, true), nullptr},
+      {"an interlaced PNG past 32 MB", crafted::Png({2048, 4097}, true),
+       "it is interlaced, and would need 33 MB"},
+      // Exactly 32 MB of coefficients in grey, and a row of blocks more.
+      {"a progressive JPEG of 32 MB", crafted::JpegWithScans(Int2(4096), 1), nullptr},
+      {"a progressive JPEG past 32 MB", crafted::JpegWithScans({4096, 4097}, 1),
+       "it is progressive, and would need 33 MB"},
+      // Four bytes a pixel and 32 rows, and for alpha two bytes a pixel more.
+      {"a lossless WebP within 32 MB", WebP(shaded({2048, 4064}), "-lossless -z 0"), nullptr},
+      {"a lossless WebP past 32 MB", WebP(shaded({2048, 4065}), "-lossless -z 0"),
+       "it is lossless, and would need 33 MB"},
+      {"a transparent WebP within 32 MB", WebP(shaded({2048, 2709}), "-q 80"), nullptr},
+      {"a transparent WebP past 32 MB", WebP(shaded({2048, 2710}), "-q 80"),
+       "it is transparent, and would need 33 MB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string problem;
+    const auto [picture, held] = DecodeToFit(c.bytes, problem);
+    EXPECT_EQ(picture.has_value(), !c.reason) << problem;
+    if (c.reason) {
+      EXPECT_THAT(problem, testing::HasSubstr(c.reason));
+    }
+    EXPECT_LT(held, c.reason ? kFewMegabytes : ImageCodec::kWorkingBytes + kFewMegabytes);
+  }
+}
+
+TEST_F(PicturesTest, APngChunkCostsNoMoreThanItsBytes) {
+  // Text and colour profiles, which the game never reads, that would unpack to 64 MB.
+  const std::string packed = crafted::Deflated(std::string(64 << 20, 'a'));
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"text of 2 GB", crafted::PngWithChunk("tEXt", "Title", 0x7fff'ffff), false},
+      {"packed text of 1 GB", crafted::PngWithChunk("zTXt", "Title", 1 << 30), false},
+      {"a palette of 100 MB", crafted::PngWithChunk("sPLT", std::string(800, 'p'), 100 << 20), false},
+      {"a chunk the game does not know", crafted::PngWithChunk("teST", "", 1 << 30), false},
+      {"a picture chunk of 1 GB", crafted::PngWithChunk("IDAT", "", 1 << 30), false},
+      {"packed text", crafted::PngWithChunk("zTXt", std::string("Title\0\0", 7) + packed), true},
+      {"a packed colour profile", crafted::PngWithChunk("iCCP", std::string("Print\0\0", 7) + packed), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string problem;
+    const auto [picture, held] = DecodeToFit(c.bytes, problem);
+    EXPECT_EQ(picture.has_value(), c.shown) << problem;
+    if (!c.shown) {
+      EXPECT_THAT(problem, testing::HasSubstr("it is a damaged PNG picture"));
+    }
     EXPECT_LT(held, kFewMegabytes);
   }
 }

@@ -1,8 +1,12 @@
 #include "support/crafted_pictures.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
+#include <jpeglib.h>
 #include <zlib.h>
 
 namespace pelora::crafted {
@@ -23,6 +27,8 @@ void AddChunk(std::string& png, std::string_view type, std::string_view data) {
   BigEndian(png, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size()))), 4);
 }
 
+}  // namespace
+
 std::string Deflated(const std::string& raw) {
   uLongf size = compressBound(uLong(raw.size()));
   std::string packed(size, '\0');
@@ -33,6 +39,8 @@ std::string Deflated(const std::string& raw) {
   packed.resize(size);
   return packed;
 }
+
+namespace {
 
 /// A row of black: its filter byte, then a bit for each pixel.
 void AddRows(std::string& raw, int width, int rows) {
@@ -84,6 +92,87 @@ std::string Jpeg(Int2 size, bool progressive) {
   jpeg += std::string{'\xff', '\xc0', 0, 11, 8, 0, 16, 0, 16, 1, 1, 0x11, 0};
   jpeg += "\xff\xd9";
   return jpeg;
+}
+
+std::string PngWithChunk(std::string_view type, std::string_view data, std::optional<uint32_t> statedLength) {
+  std::string png = "\x89PNG\r\n\x1a\n", header;
+  BigEndian(header, 1, 4);
+  BigEndian(header, 1, 4);
+  header += std::string{1, 0, 0, 0, 0};
+  AddChunk(png, "IHDR", header);
+  if (statedLength) {
+    BigEndian(png, *statedLength, 4);
+    return png + std::string(type) + std::string(data);
+  }
+  AddChunk(png, type, data);
+  std::string raw;
+  AddRows(raw, 1, 1);
+  AddChunk(png, "IDAT", Deflated(raw));
+  AddChunk(png, "IEND", "");
+  return png;
+}
+
+namespace {
+
+/// Through libjpeg, from rows of `components` bytes a pixel all alike; `setUp` comes after the defaults.
+std::string Compressed(Int2 size, const std::vector<JSAMPLE>& pixel, J_COLOR_SPACE space,
+                       void (*setUp)(jpeg_compress_struct&)) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long length = 0;
+  jpeg_mem_dest(&info, &buffer, &length);
+  info.image_width = size.x;
+  info.image_height = size.y;
+  info.input_components = int(pixel.size());
+  info.in_color_space = space;
+  jpeg_set_defaults(&info);
+  setUp(info);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row;
+  for (int x = 0; x < size.x; ++x) row.insert(row.end(), pixel.begin(), pixel.end());
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW into = row.data();
+    jpeg_write_scanlines(&info, &into, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::string jpeg(reinterpret_cast<const char*>(buffer), length);
+  jpeg_destroy_compress(&info);
+  std::free(buffer);
+  return jpeg;
+}
+
+}  // namespace
+
+std::string JpegWithScans(Int2 size, int refinements) {
+  std::string jpeg = Compressed(size, {128}, JCS_GRAYSCALE, [](jpeg_compress_struct& info) {
+    static const jpeg_scan_info kScript[] = {
+        {1, {0}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 1}, {1, {0}, 1, 63, 1, 0}};
+    info.scan_info = kScript;
+    info.num_scans = 3;
+  });
+  // The last scan with the Huffman table that comes just before it, up to the end of the picture. A marker
+  // never stands within a scan's data, where a byte 0xff is always followed by a zero.
+  const size_t scan = jpeg.rfind("\xff\xda");
+  const size_t table = jpeg.rfind("\xff\xc4", scan);
+  const size_t start = table != std::string::npos && table > jpeg.rfind("\xff\xda", scan - 1) ? table : scan;
+  const std::string refinement = jpeg.substr(start, jpeg.size() - 2 - start);
+  jpeg.resize(jpeg.size() - 2);
+  for (int i = 1; i < refinements; ++i) jpeg += refinement;
+  return jpeg + "\xff\xd9";
+}
+
+std::string InkJpeg(Int2 size, std::array<uint8_t, 4> ink, bool ycck) {
+  return Compressed(
+      size, {ink.begin(), ink.end()}, JCS_CMYK,
+      ycck ? +[](jpeg_compress_struct& info) { jpeg_set_colorspace(&info, JCS_YCCK); }
+           : +[](jpeg_compress_struct&) {});
+}
+
+std::string TwoComponentJpeg(Int2 size) {
+  return Compressed(size, {128, 128}, JCS_UNKNOWN, [](jpeg_compress_struct&) {});
 }
 
 std::string LosslessWebPHeader(Int2 size) {

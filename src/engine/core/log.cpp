@@ -37,6 +37,13 @@ void EngineLog::ReportException(std::string_view where, const char* message) {
   if (*exceptionListener) (*exceptionListener)(report);
 }
 
+std::string Excerpt(std::string_view text, size_t most) {
+  if (text.size() <= most) return std::string(text);
+  size_t cut = most;
+  while (cut > 0 && (uint8_t(text[cut]) & 0xc0) == 0x80) --cut;
+  return fmt::format("{}… ({} bytes more)", text.substr(0, cut), text.size() - cut);
+}
+
 std::string TypeName(const std::type_info& type) {
   char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
   std::string name = readable ? readable : type.name();

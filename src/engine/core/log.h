@@ -40,6 +40,10 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 
 }  // namespace EngineLog
 
+/// Text from elsewhere, as an address that a server sent, for a line of the log: at most `most` bytes of it,
+/// cut between letters, and how many more there were.
+std::string Excerpt(std::string_view text, size_t most = 200);
+
 /// A class's name as written in the source, without its namespaces.
 std::string TypeName(const std::type_info& type);
 
