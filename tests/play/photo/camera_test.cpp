@@ -167,10 +167,10 @@ TEST_F(PhotoBooth, ACameraIsOneSourceAndAnythingMoreIsRefusedWithALineAndWritesN
       const std::string line = "The camera cannot be opened: " + reason;
       const int before = TimesLogged(line);
       Enter();
-      EXPECT_GT(TimesLogged(line), before);
       EXPECT_EQ(game->See("TakePhoto")->sprite, "ui/round/dusk");
       Press({"TakePhoto"});
       EXPECT_TRUE(Sees("NoCamera"));
+      EXPECT_EQ(TimesLogged(line), before + 1);
     }
   }
   EXPECT_FALSE(std::filesystem::exists(written));

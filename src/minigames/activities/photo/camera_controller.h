@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "data/save_keys.h"
 #include "engine/input/input.h"
@@ -127,6 +128,7 @@ class CameraController : public PicturePoser {
   bool SavingPhotoToGallery(std::string_view jpeg);
 
   Ref<LiveTexture> webCamTexture;
+  std::string lastOpenFailure;
   std::map<CameraID, CameraDevice> cameraNames;
   CameraID cameraAssigned = CameraID::FRONT;
   bool initialized = false, isOnlyOneCam = false, hasCameraPermission = false, isTakePhotoAllowed = true;

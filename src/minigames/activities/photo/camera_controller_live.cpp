@@ -1,4 +1,6 @@
 // The live picture, the switch between cameras, and the still.
+#include <utility>
+
 #include "engine/application.h"
 #include "frame/audio_manager.h"
 #include "frame/log_manager.h"
@@ -51,7 +53,11 @@ void CameraController::MakeTexture() {
     webCamTexture->Play();
   } catch (const std::runtime_error& error) {
     CrashLog::Log(error.what());
-    EngineLog::Warning("The camera cannot be opened: {}", error.what());
+    // The booth opens the camera as it starts and again as the child comes to take a picture: one line says
+    // it.
+    if (std::exchange(lastOpenFailure, error.what()) != error.what()) {
+      EngineLog::Warning("The camera cannot be opened: {}", error.what());
+    }
     return DestroyTexture();
   }
   webCamTexture->onFailed.Add(*this, [this] { DestroyTexture(); });
