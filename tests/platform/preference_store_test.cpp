@@ -193,26 +193,27 @@ TEST_F(PreferenceStoreTest, ASecondCopyIsRefusedUntilTheFirstHasGone) {
 }
 
 TEST_F(PreferenceStoreTest, AnotherProgramsLockIsWaitedOutAndWhatIsBoughtMeanwhileSavedOnceItLetsGo) {
-  // In the first mode it keeps readers out too, and writes what it has not committed into the file itself.
-  for (const char* mode : {"DELETE", "WAL"}) {
+  // In the first mode it keeps readers out too, and writes what it has not committed into the file itself:
+  // play then begins from the backup, and its spending is added to the other program's.
+  for (const auto& [mode, coins] : {std::pair("DELETE", 70), std::pair("WAL", 90)}) {
     SCOPED_TRACE(mode);
     fs::remove_all(folder);
-    Save(100);
+    OpenPreferenceStore(folder)->Write({{"PLAYER_COINS", 100}});
     OtherProgram other(file);
     ASSERT_EQ(other.Run(fmt::format("PRAGMA journal_mode={}; PRAGMA cache_size=1; BEGIN EXCLUSIVE;"
                                     "INSERT INTO preferences VALUES('theirs', printf('%.*c', 100000, 'x'));"
-                                    "UPDATE preferences SET value = 555 WHERE key = 'coins'",
+                                    "UPDATE preferences SET value = 555 WHERE key = 'PLAYER_COINS'",
                                     mode)),
               SQLITE_OK);
     {
       const auto store = OpenPreferenceStore(folder);
-      EXPECT_EQ(store->Load(), (Entries{{"coins", 100}}));
-      store->Write({{"coins", 90}, {"hat", 1}});
-      ASSERT_EQ(other.Run("UPDATE preferences SET value = 80 WHERE key = 'coins'; COMMIT"), SQLITE_OK);
+      EXPECT_EQ(store->Load(), (Entries{{"PLAYER_COINS", 100}}));
+      store->Write({{"PLAYER_COINS", 90}, {"hat", 1}});
+      ASSERT_EQ(other.Run("UPDATE preferences SET value = 80 WHERE key = 'PLAYER_COINS'; COMMIT"), SQLITE_OK);
       store->Write({{"bow", 1}});
     }
     const Entries saved = Reopened();
-    EXPECT_EQ(saved.at("coins"), Preferences::Value(90));
+    EXPECT_EQ(saved.at("PLAYER_COINS"), Preferences::Value(coins));
     EXPECT_TRUE(saved.contains("hat") && saved.contains("bow") && saved.contains("theirs"));
     EXPECT_EQ(LinesWith("is locked"), 1);
     EXPECT_EQ(LinesWith("damaged"), 0);
