@@ -347,6 +347,16 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeWrittenTheGamesWayIsSetAsideAtTheSt
   }
 }
 
+TEST_F(PreferenceStoreTest, ALinkToTheFileIsFollowed) {
+  const fs::path elsewhere = folder / "elsewhere";
+  OpenPreferenceStore(elsewhere)->Write({{"coins", 100}});
+  fs::create_symlink(elsewhere / "progress.db", file);
+  OpenPreferenceStore(folder)->Write({{"coins", 90}});
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(OpenPreferenceStore(elsewhere)->Load(), (Entries{{"coins", 90}}));
+  EXPECT_EQ(LinesWith(""), 0);
+}
+
 TEST_F(PreferenceStoreTest, AFileThatTheGameMayNotReadOrWriteIsSetAsideInAFolderThatItMayWrite) {
   for (const auto& [mode, found] :
        {std::pair(0, Entries{{"coins", 100}}), std::pair(0444, Entries{{"coins", 150}})}) {
