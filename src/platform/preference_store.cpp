@@ -26,9 +26,24 @@ constexpr std::string_view kCoins = "PLAYER_COINS";
 using Entries = PreferenceStore::Entries;
 using Changes = PreferenceStore::Changes;
 
-std::optional<Preferences::Value> Find(const Entries& entries, std::string_view key) {
+const Preferences::Value* Find(const Entries& entries, std::string_view key) {
   const auto found = entries.find(key);
-  return found == entries.end() ? std::nullopt : std::optional(found->second);
+  return found == entries.end() ? nullptr : &found->second;
+}
+
+/// As `==` would say of two values that may be missing, without the throw that one without a kind would meet.
+bool Same(const Preferences::Value* one, const Preferences::Value* other) {
+  if (!one || !other || one->index() != other->index()) return !one && !other;
+  const auto equal = [&]<class Kind>(const Kind* held) { return held && *held == *std::get_if<Kind>(other); };
+  return equal(std::get_if<int64_t>(one)) || equal(std::get_if<double>(one)) ||
+         equal(std::get_if<std::string>(one));
+}
+
+/// Missing coins read as none.
+std::optional<int64_t> CoinsIn(const Preferences::Value* value) {
+  if (!value) return 0;
+  const int64_t* number = std::get_if<int64_t>(value);
+  return number ? std::optional(*number) : std::nullopt;
 }
 
 /// What the changes of a run that began from `start` come to on a file that has since come to hold `found`,
@@ -38,22 +53,18 @@ std::optional<Preferences::Value> Find(const Entries& entries, std::string_view 
 std::optional<Changes> Rebased(const Changes& changes, const Entries& start, const Entries& found) {
   Changes rebased;
   for (const auto& [key, value] : changes) {
-    const auto before = Find(start, key), now = Find(found, key);
-    if (now == before) {
+    const Preferences::Value *mine = value ? &*value : nullptr, *before = Find(start, key),
+                             *now = Find(found, key);
+    if (Same(now, before)) {
       rebased[key] = value;
       continue;
     }
-    if (value == before) continue;  // Changed and changed back: the file's stays.
-    const auto whole = [](const std::optional<Preferences::Value>& held) -> std::optional<int64_t> {
-      if (!held) return 0;  // Missing coins read as none.
-      const int64_t* number = std::get_if<int64_t>(&*held);
-      return number ? std::optional(*number) : std::nullopt;
-    };
-    const auto mine = whole(value), theirs = whole(now), old = whole(before);
-    if (key != kCoins || !value || !mine || !theirs || !old) return std::nullopt;
-    const int64_t sum = *theirs + (*mine - *old);
+    if (Same(mine, before)) continue;  // Changed and changed back: the file's stays.
+    const auto earned = CoinsIn(mine), had = CoinsIn(before), has = CoinsIn(now);
+    if (key != kCoins || !mine || !earned || !had || !has) return std::nullopt;
+    const int64_t sum = *has + (*earned - *had);
     if (sum < 0 || sum > INT32_MAX) return std::nullopt;
-    rebased[key] = sum;
+    rebased[key].emplace(sum);
   }
   return rebased;
 }
