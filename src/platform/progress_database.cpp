@@ -81,7 +81,7 @@ std::string ProgressDatabase::ForeignShape() {
   // SQLite keeps the statement that made each table, index, view and trigger, as it was given.
   const Statement shape = Prepare(
       "SELECT group_concat(type, ', ') FROM sqlite_schema"
-      " WHERE (name = 'preferences' OR tbl_name = 'preferences')"
+      " WHERE (name = 'preferences' COLLATE NOCASE OR tbl_name = 'preferences' COLLATE NOCASE)"
       "   AND NOT (type = 'table' AND sql = 'CREATE TABLE preferences(key TEXT PRIMARY KEY, value)')"
       "   AND name NOT GLOB 'sqlite_autoindex_preferences_*'");
   Step(shape);

@@ -42,7 +42,8 @@ Rows ReadOnly(const fs::path& file) {
 
 fs::path FreeDamagedName(const fs::path& file) {
   fs::path name;
-  for (int number = 1; name.empty() || fs::exists(name); ++number) {
+  // A link that leads nowhere is something set aside too.
+  for (int number = 1; name.empty() || fs::exists(fs::symlink_status(name)); ++number) {
     name = Suffixed(file, fmt::format(".damaged-{}", number));
   }
   return name;
