@@ -2,6 +2,7 @@
 // disk, checkpoints and backups, is left to a second connection on a thread of its own.
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -19,12 +20,63 @@ constexpr auto kCheckpointEvery = 2s, kBackUpEvery = 30s;
 /// How long another program may hold the file: long enough for it to commit, short enough not to hold up the
 /// first picture much.
 constexpr auto kWaitAtStart = 1500ms, kWaitAtEnd = 1000ms;
+/// The one value that is the sum of what was earned and spent, so that two runs' changes to it add up.
+constexpr std::string_view kCoins = "PLAYER_COINS";
+
+using Entries = PreferenceStore::Entries;
+using Changes = PreferenceStore::Changes;
+
+const Preferences::Value* Find(const Entries& entries, std::string_view key) {
+  const auto found = entries.find(key);
+  return found == entries.end() ? nullptr : &found->second;
+}
+
+/// As `==` would say of two values that may be missing, without the throw that one without a kind would meet.
+bool Same(const Preferences::Value* one, const Preferences::Value* other) {
+  if (!one || !other || one->index() != other->index()) return !one && !other;
+  const auto equal = [&]<class Kind>(const Kind* held) { return held && *held == *std::get_if<Kind>(other); };
+  return equal(std::get_if<int64_t>(one)) || equal(std::get_if<double>(one)) ||
+         equal(std::get_if<std::string>(one));
+}
+
+/// Missing coins read as none.
+std::optional<int64_t> CoinsIn(const Preferences::Value* value) {
+  if (!value) return 0;
+  const int64_t* number = std::get_if<int64_t>(value);
+  return number ? std::optional(*number) : std::nullopt;
+}
+
+/// What the changes of a run that began from `start` come to on a file that has since come to hold `found`,
+/// or nothing when they cannot be told apart from what the file holds. A key that the file still holds as
+/// it was at the start takes the run's value; the coins take what the run earned and spent; a key that both
+/// changed cannot be made one, since a purchase made twice would then be paid twice and owned once.
+std::optional<Changes> Rebased(const Changes& changes, const Entries& start, const Entries& found) {
+  Changes rebased;
+  for (const auto& [key, value] : changes) {
+    const Preferences::Value *mine = value ? &*value : nullptr, *before = Find(start, key),
+                             *now = Find(found, key);
+    if (Same(now, before)) {
+      rebased[key] = value;
+      continue;
+    }
+    if (Same(mine, before)) continue;  // Changed and changed back: the file's stays.
+    const auto earned = CoinsIn(mine), had = CoinsIn(before), has = CoinsIn(now);
+    if (key != kCoins || !mine || !earned || !had || !has) return std::nullopt;
+    const int64_t sum = *has + (*earned - *had);
+    if (sum < 0 || sum > INT32_MAX) return std::nullopt;
+    rebased[key].emplace(sum);
+  }
+  return rebased;
+}
 
 class SqliteStore final : public PreferenceStore {
  public:
   explicit SqliteStore(const std::filesystem::path& folder) : files(folder) {
     std::optional<ProgressDatabase::Rows> rows;
-    if (!Open(kWaitAtStart, &rows)) rows = files.Salvage(isHeld);
+    if (!Open(kWaitAtStart, &rows)) {
+      rows = files.Salvage(isHeld);
+      start = rows->entries;
+    }
     entries = std::move(rows->entries);
     for (const std::string& key : rows->bytes) {
       EngineLog::Warning("{} holds bytes under {}, which the game never writes; they read as nothing",
@@ -58,7 +110,11 @@ class SqliteStore final : public PreferenceStore {
     if (!Attempt([&] {
           if (copyIsDue) files.KeepCopy(*database);
           copyIsDue = false;
-          database->Write(unsaved);
+          if (!start) return database->Write(unsaved);
+          if (const std::optional<Changes> rebased = Rebased(unsaved, *start, found)) {
+            return database->Write(*rebased);
+          }
+          ReplaceWithWhole();
         }))
       return;
     unsaved.clear();
@@ -76,6 +132,7 @@ class SqliteStore final : public PreferenceStore {
       files.Repair(wait);
       database.emplace(files.main, Access::Play);
       if (rows) *rows = database->ReadAll();
+      if (start) found = database->ReadAll().entries;
       upkeep.emplace(files.main, Access::Upkeep);
     });
     if (!opened) {
@@ -86,6 +143,20 @@ class SqliteStore final : public PreferenceStore {
     if (std::exchange(isHeld, false)) EngineLog::Info("Progress is saved to {} again", files.main.string());
     thread = std::jthread([this](std::stop_token stop) { KeepUp(stop); });
     return true;
+  }
+
+  /// The file has moved on since what this run began from, in a way that the run's changes cannot be
+  /// added to: it is kept as it is, and the run's own progress, all of it, takes its place.
+  void ReplaceWithWhole() {
+    EngineLog::Error(
+        "{} holds progress newer than the backup that this game began from, which cannot be "
+        "joined with what was played since",
+        files.main.string());
+    files.KeepCopy(*database);
+    Changes whole(entries.begin(), entries.end());
+    for (const auto& [key, value] : found) whole.try_emplace(key);
+    database->Write(whole);
+    start.reset();
   }
 
   bool Attempt(auto&& work) {
@@ -128,6 +199,10 @@ class SqliteStore final : public PreferenceStore {
   std::optional<ProgressDatabase> upkeep, database;
   Entries entries;
   Changes unsaved;
+  /// What this run began from when the main file could not be read at the start, and what that file held
+  /// once it could: each later write is made onto the latter.
+  std::optional<Entries> start;
+  Entries found;
   std::atomic<bool> hasComplained = false;
   const std::thread::id mainThread = std::this_thread::get_id();
   /// By another program, when saving last failed on the main thread.

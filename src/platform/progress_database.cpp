@@ -25,6 +25,25 @@ void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
   sqlite3_bind_text(statement, index, value.data(), int(value.size()), SQLITE_STATIC);
 }
 
+/// The row's value under `key`, in its kind.
+void Put(ProgressDatabase::Rows& rows, std::string key, sqlite3_stmt* row) {
+  switch (sqlite3_column_type(row, 1)) {
+    case SQLITE_INTEGER: rows.entries[key] = int64_t(sqlite3_column_int64(row, 1)); break;
+    case SQLITE_FLOAT: rows.entries[key] = sqlite3_column_double(row, 1); break;
+    case SQLITE_TEXT: rows.entries[key] = TextOf(row, 1); break;
+    default: rows.bytes.insert(std::move(key));
+  }
+}
+
+DatabaseError::Cause CauseOf(int result) {
+  using enum DatabaseError::Cause;
+  // Our statements are sound, so a plain error means that the table is not there as we made it.
+  const int kind = result & 0xff;
+  return kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB || kind == SQLITE_ERROR ? Damage
+         : kind == SQLITE_BUSY || kind == SQLITE_LOCKED                          ? Lock
+                                                                                 : Disk;
+}
+
 }  // namespace
 
 ProgressDatabase::ProgressDatabase(const std::filesystem::path& file, Access access) {
@@ -58,6 +77,51 @@ void ProgressDatabase::CreateTable() {
   Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
 }
 
+std::string ProgressDatabase::ForeignShape() {
+  // SQLite keeps the statement that made each table, index, view and trigger, as it was given.
+  const Statement shape = Prepare(
+      "SELECT group_concat(type, ', ') FROM sqlite_schema"
+      " WHERE (name = 'preferences' COLLATE NOCASE OR tbl_name = 'preferences' COLLATE NOCASE)"
+      "   AND NOT (type = 'table' AND sql = 'CREATE TABLE preferences(key TEXT PRIMARY KEY, value)')"
+      "   AND name NOT GLOB 'sqlite_autoindex_preferences_*'");
+  Step(shape);
+  const std::string others = TextOf(shape.get(), 0);
+  return others.empty() ? ""
+                        : fmt::format("its preferences are not kept as the game keeps them ({})", others);
+}
+
+ProgressDatabase::Rows ProgressDatabase::ReadForeign() {
+  Rows found{.isForeign = true};
+  Statement rows;
+  try {
+    rows = Prepare("SELECT key, value FROM preferences WHERE value IS NOT NULL ORDER BY rowid");
+  } catch (const DatabaseError&) {
+    rows = Prepare("SELECT key, value FROM preferences WHERE value IS NOT NULL");  // A view has no rowid.
+  }
+  while (Step(rows)) {
+    std::string key = TextOf(rows.get(), 0);
+    found.entries.erase(key);
+    found.bytes.erase(key);
+    Put(found, std::move(key), rows.get());
+  }
+  return found;
+}
+
+void ProgressDatabase::TryWriting() {
+  const int result = sqlite3_exec(connection.get(),
+                                  "SAVEPOINT try; INSERT INTO preferences VALUES('', 0)"
+                                  " ON CONFLICT DO UPDATE SET value = value; ROLLBACK TO try",
+                                  nullptr, nullptr, nullptr);
+  if (result == SQLITE_OK) return Run("RELEASE try");
+  const std::string message = sqlite3_errmsg(connection.get());
+  sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  const int kind = result & 0xff;
+  if (kind == SQLITE_READONLY || kind == SQLITE_CONSTRAINT || kind == SQLITE_PERM || kind == SQLITE_AUTH) {
+    throw DatabaseError(fmt::format("it cannot be written: {}", message), DatabaseError::Cause::Damage);
+  }
+  throw DatabaseError(message, CauseOf(result));
+}
+
 ProgressDatabase::Rows ProgressDatabase::ReadRows() {
   Rows found;
   const Statement rows = Prepare("SELECT key, value FROM preferences WHERE value IS NOT NULL");
@@ -66,12 +130,7 @@ ProgressDatabase::Rows ProgressDatabase::ReadRows() {
     if (found.entries.contains(key) || found.bytes.contains(key)) {
       throw DatabaseError("a key is there twice", DatabaseError::Cause::Damage);
     }
-    switch (sqlite3_column_type(rows.get(), 1)) {
-      case SQLITE_INTEGER: found.entries[key] = int64_t(sqlite3_column_int64(rows.get(), 1)); break;
-      case SQLITE_FLOAT: found.entries[key] = sqlite3_column_double(rows.get(), 1); break;
-      case SQLITE_TEXT: found.entries[key] = TextOf(rows.get(), 1); break;
-      default: found.bytes.insert(std::move(key));
-    }
+    Put(found, std::move(key), rows.get());
   }
   return found;
 }
@@ -141,13 +200,7 @@ void ProgressDatabase::Run(const char* sql) {
 
 void ProgressDatabase::Check(int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-  using enum DatabaseError::Cause;
-  // Our statements are sound, so a plain error means that the table is not there as we made it.
-  const int kind = result & 0xff;
-  const auto cause = kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB || kind == SQLITE_ERROR ? Damage
-                     : kind == SQLITE_BUSY || kind == SQLITE_LOCKED                          ? Lock
-                                                                                             : Disk;
-  throw DatabaseError(sqlite3_errmsg(connection.get()), cause);
+  throw DatabaseError(sqlite3_errmsg(connection.get()), CauseOf(result));
 }
 
 }  // namespace pelora

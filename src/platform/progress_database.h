@@ -49,11 +49,21 @@ class ProgressDatabase {
     PreferenceStore::Entries entries;
     /// Keys whose values are bytes, which the game never writes: they are left out of `entries`.
     std::set<std::string, std::less<>> bytes;
+    /// Read from a table of another shape than the game's.
+    bool isForeign = false;
   };
 
   /// How long a statement waits for another program's lock before it gives up.
   void WaitForLocks(std::chrono::milliseconds longest);
   void CreateTable();
+  /// Empty when the table is as `CreateTable` makes it, with nothing that acts on it, or when there is none;
+  /// otherwise what differs.
+  std::string ForeignShape();
+  /// What a table of another shape yields: every row with a value, and of two under one key the later.
+  Rows ReadForeign();
+  /// Writes and takes it back, to learn whether the game's writes can be made. Throws a DatabaseError for
+  /// damage when they cannot, for a reason that lies in the file itself.
+  void TryWriting();
   /// Every row, in one snapshot. Throws when the pages do not agree, unless `fault` is there to take the
   /// complaint: then what the table still yields comes back, if it yields every row.
   Rows ReadAll(std::string* fault = nullptr);

@@ -1,9 +1,11 @@
 #include "platform/progress_files.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
@@ -18,14 +20,30 @@ fs::path Suffixed(fs::path file, std::string_view suffix) { return file += suffi
 
 using Rows = ProgressDatabase::Rows;
 
+/// Why the game cannot use what is under that name, if anything is there: a file, or a link to one, that it
+/// may read. Nothing is opened, so that a pipe cannot hold the game up.
+std::optional<std::string> Unfit(const fs::path& file) {
+  struct stat found {};
+  if (lstat(file.c_str(), &found) != 0) return std::nullopt;
+  if (stat(file.c_str(), &found) != 0)
+    return fmt::format("it cannot be looked into: {}", std::strerror(errno));
+  if (S_ISDIR(found.st_mode)) return "it is a folder";
+  if (!S_ISREG(found.st_mode)) return "it is not a plain file";
+  if (access(file.c_str(), R_OK) != 0) return "the game may not read it";
+  return std::nullopt;
+}
+
 Rows ReadOnly(const fs::path& file) {
+  if (const auto unfit = Unfit(file)) throw DatabaseError(*unfit, DatabaseError::Cause::Damage);
   const bool hasLog = fs::exists(Suffixed(file, "-wal"));
-  return ProgressDatabase(file, hasLog ? Access::ReadWithLog : Access::ReadWithoutLog).ReadAll();
+  ProgressDatabase database(file, hasLog ? Access::ReadWithLog : Access::ReadWithoutLog);
+  return database.ForeignShape().empty() ? database.ReadAll() : database.ReadForeign();
 }
 
 fs::path FreeDamagedName(const fs::path& file) {
   fs::path name;
-  for (int number = 1; name.empty() || fs::exists(name); ++number) {
+  // A link that leads nowhere is something set aside too.
+  for (int number = 1; name.empty() || fs::exists(fs::symlink_status(name)); ++number) {
     name = Suffixed(file, fmt::format(".damaged-{}", number));
   }
   return name;
@@ -76,6 +94,30 @@ void SyncToDisk(const fs::path& file) {
   if (error != 0) throw std::system_error(error, std::generic_category(), file.string());
 }
 
+/// Throws damage when the game's writes cannot be made to the file. Another program that holds it now says
+/// nothing about that, and is not waited for.
+void TryWriting(const fs::path& file) {
+  try {
+    ProgressDatabase trial(file, Access::Upkeep);
+    trial.WaitForLocks(std::chrono::milliseconds(0));
+    trial.TryWriting();
+  } catch (const DatabaseError& error) {
+    if (error.cause != DatabaseError::Cause::Lock) throw;
+  }
+}
+
+/// A file of the game's own shape that holds those entries.
+void WriteAfresh(const fs::path& file, const PreferenceStore::Entries& entries) {
+  Replace(file, [&](const fs::path& draft) {
+    {
+      ProgressDatabase rebuilt(draft, Access::Play);
+      rebuilt.CreateTable();
+      rebuilt.Write({entries.begin(), entries.end()});
+    }
+    SyncToDisk(draft);
+  });
+}
+
 }  // namespace
 
 ProgressFiles::ProgressFiles(const fs::path& folder)
@@ -96,21 +138,36 @@ ProgressFiles::~ProgressFiles() {
 }
 
 void ProgressFiles::Repair(std::chrono::milliseconds wait) const {
+  // In a folder that the game may not write, nothing can be set aside or written: what is there is read.
+  const bool mayWrite = access(main.parent_path().c_str(), W_OK) == 0;
   std::string fault;
   std::optional<Rows> yielded;
-  if (fs::exists(main)) {
+  if (const std::optional<std::string> unfit = Unfit(main)) {
+    if (!mayWrite) throw std::runtime_error(fmt::format("{}: {}", main.string(), *unfit));
+    fault = *unfit;
+  } else if (fs::exists(main)) {
+    // Whether the game can write it its way is found out now, before anything is played that would be lost.
     try {
       ProgressDatabase inspector(main, Access::Inspect);
       inspector.WaitForLocks(wait);
-      yielded = inspector.ReadAll(&fault);
-      if (fault.empty()) return;
+      fault = inspector.ForeignShape();
+      if (!fault.empty()) {
+        yielded = inspector.ReadForeign();
+      } else {
+        yielded = inspector.ReadAll(&fault);
+        if (fault.empty() && mayWrite) TryWriting(main);
+        if (fault.empty()) return;
+      }
     } catch (const DatabaseError& error) {
       if (!error.IsDamage()) throw;
       fault = error.what();
     }
   }
   const fs::path aside = fault.empty() ? fs::path() : SetAside(main, fault);
-  fs::remove(Suffixed(main, "-wal"));  // A log without its file would be played into the new one.
+  // A log without its file would be played into the new one, and the index of the log, which another user may
+  // own, would keep the new one from being written.
+  fs::remove(Suffixed(main, "-wal"));
+  fs::remove(Suffixed(main, "-shm"));
 
   // The game never deletes a key, so a damaged file that lacks one that the backup has has lost rows.
   // Otherwise it is at least as new as the backup, which can be half a minute behind.
@@ -118,14 +175,7 @@ void ProgressFiles::Repair(std::chrono::milliseconds wait) const {
   if (yielded) {
     const int missing = saved ? KeysMissing(*yielded, *saved) : 0;
     if (missing == 0) {
-      Replace(main, [&](const fs::path& draft) {
-        {
-          ProgressDatabase rebuilt(draft, Access::Play);
-          rebuilt.CreateTable();
-          rebuilt.Write({yielded->entries.begin(), yielded->entries.end()});
-        }
-        SyncToDisk(draft);
-      });
+      WriteAfresh(main, yielded->entries);
       EngineLog::Warning("The saved game was rebuilt from the {} entries that {} still yields",
                          yielded->entries.size(), aside.filename().string());
       return;
@@ -134,7 +184,8 @@ void ProgressFiles::Repair(std::chrono::milliseconds wait) const {
                        aside.filename().string(), missing);
   }
   if (saved) {
-    Replace(main, [&](const fs::path& draft) { fs::copy_file(backup, draft); });
+    saved->isForeign ? WriteAfresh(main, saved->entries)
+                     : Replace(main, [&](const fs::path& draft) { fs::copy_file(backup, draft); });
     EngineLog::Warning("The saved game was restored from {}", backup.string());
   } else {
     Replace(main, [](const fs::path& draft) { ProgressDatabase(draft, Access::Play).CreateTable(); });

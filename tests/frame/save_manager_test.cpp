@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include <fmt/format.h>
+
 #include "engine/preferences.h"
 #include "frame/pet_hooks.h"
 #include "frame_fixture.h"
@@ -11,6 +13,7 @@
 namespace pelora {
 namespace {
 
+namespace fs = std::filesystem;
 using SaveManagerTest = FrameTest;
 
 TEST_F(SaveManagerTest, ANewPlayerOwnsOnlyTheStarterItemsAndNoneIsWritten) {
@@ -109,6 +112,58 @@ TEST_F(SaveManagerTest, WhatIsBoughtOnceAnotherProgramLetsGoOfTheFileIsSaved) {
   Enter();
   EXPECT_EQ(SaveManager::CurrentCoins(), 70);
   EXPECT_TRUE(SaveManager::GetData(BOOL_Data::BEDROOM_RUG_3_PURCHASED));
+}
+
+TEST_F(SaveManagerTest, PlayBegunFromAnOlderBackupIsAddedToTheNewerFileOrTakesItsPlaceWhole) {
+  struct Case {
+    const char* name;
+    int backedUp;
+    /// What the file comes to hold after its backup, as a game that then crashed would leave it.
+    const char* sinceBackedUp;
+    int expected;
+    bool isSetAside;
+  };
+  const Case cases[] = {
+      {"it earned since", 1000, "UPDATE preferences SET value = 1020 WHERE key = 'PLAYER_COINS'", 980, false},
+      {"it bought the same can since", 1020,
+       "UPDATE preferences SET value = 970 WHERE key = 'PLAYER_COINS';"
+       "INSERT INTO preferences VALUES('GARDEN_WATERING_CAN_2_PURCHASED', 1)",
+       980, true},
+      {"it spent what the can needs", 1020, "UPDATE preferences SET value = 20 WHERE key = 'PLAYER_COINS'",
+       980, true},
+  };
+  for (const auto& [name, backedUp, sinceBackedUp, expected, isSetAside] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(options.dataDir);
+    OtherProgram other(options.dataDir / "progress.db");  // Before the game has threads of its own.
+    Enter("Entrance", {fmt::format("PLAYER_COINS={}", backedUp)});
+    Quit();
+    ASSERT_EQ(other.Run(fmt::format("PRAGMA journal_mode=DELETE; {}; BEGIN EXCLUSIVE", sinceBackedUp)),
+              SQLITE_OK);
+
+    Enter();
+    EXPECT_TRUE(TakeError("database is locked"));
+    EXPECT_EQ(SaveManager::CurrentCoins(), backedUp);
+    ASSERT_TRUE(SaveManager::SpendCoins(50, "CAN"));
+    SaveManager::SetData(BOOL_Data::GARDEN_WATERING_CAN_2_PURCHASED, true);
+    game->Step(0.1f);
+    ASSERT_EQ(other.Run("COMMIT"), SQLITE_OK);
+    SaveManager::AddCoins(10, "GIFT");
+    game->Step(0.1f);
+    EXPECT_EQ(TakeError("holds progress newer than the backup"), isSetAside);
+
+    Quit();
+    Enter();
+    EXPECT_EQ(SaveManager::CurrentCoins(), expected);
+    EXPECT_TRUE(SaveManager::GetData(BOOL_Data::GARDEN_WATERING_CAN_2_PURCHASED));
+    const fs::path aside = options.dataDir / "progress.db.damaged-1";
+    ASSERT_EQ(fs::exists(aside), isSetAside);
+    if (isSetAside) {
+      ProgressDatabase kept(aside, ProgressDatabase::Access::ReadWithoutLog);
+      EXPECT_NE(kept.ReadAll().entries.at("PLAYER_COINS"), Preferences::Value(expected));
+    }
+    Quit();
+  }
 }
 
 TEST_F(SaveManagerTest, SpendingFollowsTheCoinRules) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -193,26 +194,27 @@ TEST_F(PreferenceStoreTest, ASecondCopyIsRefusedUntilTheFirstHasGone) {
 }
 
 TEST_F(PreferenceStoreTest, AnotherProgramsLockIsWaitedOutAndWhatIsBoughtMeanwhileSavedOnceItLetsGo) {
-  // In the first mode it keeps readers out too, and writes what it has not committed into the file itself.
-  for (const char* mode : {"DELETE", "WAL"}) {
+  // In the first mode it keeps readers out too, and writes what it has not committed into the file itself:
+  // play then begins from the backup, and its spending is added to the other program's.
+  for (const auto& [mode, coins] : {std::pair("DELETE", 70), std::pair("WAL", 90)}) {
     SCOPED_TRACE(mode);
     fs::remove_all(folder);
-    Save(100);
+    OpenPreferenceStore(folder)->Write({{"PLAYER_COINS", 100}});
     OtherProgram other(file);
     ASSERT_EQ(other.Run(fmt::format("PRAGMA journal_mode={}; PRAGMA cache_size=1; BEGIN EXCLUSIVE;"
                                     "INSERT INTO preferences VALUES('theirs', printf('%.*c', 100000, 'x'));"
-                                    "UPDATE preferences SET value = 555 WHERE key = 'coins'",
+                                    "UPDATE preferences SET value = 555 WHERE key = 'PLAYER_COINS'",
                                     mode)),
               SQLITE_OK);
     {
       const auto store = OpenPreferenceStore(folder);
-      EXPECT_EQ(store->Load(), (Entries{{"coins", 100}}));
-      store->Write({{"coins", 90}, {"hat", 1}});
-      ASSERT_EQ(other.Run("UPDATE preferences SET value = 80 WHERE key = 'coins'; COMMIT"), SQLITE_OK);
+      EXPECT_EQ(store->Load(), (Entries{{"PLAYER_COINS", 100}}));
+      store->Write({{"PLAYER_COINS", 90}, {"hat", 1}});
+      ASSERT_EQ(other.Run("UPDATE preferences SET value = 80 WHERE key = 'PLAYER_COINS'; COMMIT"), SQLITE_OK);
       store->Write({{"bow", 1}});
     }
     const Entries saved = Reopened();
-    EXPECT_EQ(saved.at("coins"), Preferences::Value(90));
+    EXPECT_EQ(saved.at("PLAYER_COINS"), Preferences::Value(coins));
     EXPECT_TRUE(saved.contains("hat") && saved.contains("bow") && saved.contains("theirs"));
     EXPECT_EQ(LinesWith("is locked"), 1);
     EXPECT_EQ(LinesWith("damaged"), 0);
@@ -273,6 +275,111 @@ TEST_F(PreferenceStoreTest, WhatADamagedFileStillYieldsIsKeptWhenItHoldsAllThatT
     EXPECT_EQ(ReadFile(folder / "progress.db.damaged-1"), bytes);
     EXPECT_EQ(LinesWith(logged), 1);
     EXPECT_EQ(Reopened(), expected) << "what it started from is saved";
+  }
+}
+
+TEST_F(PreferenceStoreTest, AFileThatCannotBeWrittenTheGamesWayIsSetAsideAtTheStartAndWhatItHoldsPlayedOn) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    Entries found;
+  };
+  const auto made = [&](std::string_view sql) { ASSERT_EQ(OtherProgram(file).Run(sql), SQLITE_OK); };
+  const Entries kept{{"coins", 100}, {"hat", 1}}, backedUp{{"coins", 60}};
+  const Case cases[] = {
+      {"a table without a primary key, a key twice",
+       [&] {
+         made(
+             "CREATE TABLE preferences(key TEXT, value);"
+             "INSERT INTO preferences VALUES('coins', 20), ('hat', 1), ('coins', 100)");
+       },
+       kept},
+      {"a column more",
+       [&] {
+         made(
+             "CREATE TABLE preferences(key TEXT PRIMARY KEY, value, note);"
+             "INSERT INTO preferences VALUES('coins', 100, 'x'), ('hat', 1, NULL)");
+       },
+       kept},
+      {"a trigger that refuses changes",
+       [&] {
+         Save(100);
+         made(
+             "INSERT INTO preferences VALUES('hat', 1);"
+             "CREATE TRIGGER kept BEFORE UPDATE ON preferences BEGIN SELECT RAISE(ABORT, 'kept'); END");
+       },
+       kept},
+      {"a view",
+       [&] {
+         made(
+             "CREATE TABLE rows(k, v); INSERT INTO rows VALUES('coins', 100), ('hat', 1);"
+             "CREATE VIEW preferences AS SELECT k AS key, v AS value FROM rows");
+       },
+       kept},
+      {"a folder", [&] { fs::create_directories(file / "inside"); }, backedUp},
+      {"a link to itself", [&] { fs::create_symlink(file.filename(), file); }, backedUp},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, backedUp},
+  };
+  for (const auto& [name, make, found] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    if (found == backedUp) {
+      Save(60);
+      fs::remove(file);
+    }
+    make();
+    ForgetLog();
+    {
+      const auto store = OpenPreferenceStore(folder);
+      EXPECT_EQ(store->Load(), found);
+      EXPECT_EQ(LinesWith("set aside as progress.db.damaged-1"), 1);
+      store->Write({{"coins", 40}, {"bow", 1}});
+    }
+    Entries played = found;
+    played["coins"] = 40;
+    played["bow"] = 1;
+    EXPECT_EQ(Reopened(), played);
+    EXPECT_EQ(Reopened(), played);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(folder / "progress.db.damaged-1")));
+    EXPECT_FALSE(fs::exists(folder / "progress.db.damaged-2"));
+    EXPECT_EQ(LinesWith("cannot be saved"), 0);
+  }
+}
+
+TEST_F(PreferenceStoreTest, ALinkToTheFileIsFollowed) {
+  const fs::path elsewhere = folder / "elsewhere";
+  OpenPreferenceStore(elsewhere)->Write({{"coins", 100}});
+  fs::create_symlink(elsewhere / "progress.db", file);
+  OpenPreferenceStore(folder)->Write({{"coins", 90}});
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(OpenPreferenceStore(elsewhere)->Load(), (Entries{{"coins", 90}}));
+  EXPECT_EQ(LinesWith(""), 0);
+}
+
+TEST_F(PreferenceStoreTest, AFileThatTheGameMayNotReadOrWriteIsSetAsideInAFolderThatItMayWrite) {
+  for (const auto& [mode, found] :
+       {std::pair(0, Entries{{"coins", 100}}), std::pair(0444, Entries{{"coins", 150}})}) {
+    SCOPED_TRACE(mode);
+    fs::remove_all(folder);
+    Save(100);
+    const std::string older = ReadFile(folder / "progress.backup.db");
+    Save(150);
+    WriteFile(folder / "progress.backup.db", older);
+    fs::permissions(folder, fs::perms::all);
+    fs::permissions(file, fs::perms(mode));
+    const int status = InChild([&] {
+      constexpr uid_t kNobody = 65534;  // Root may read and write anything.
+      ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
+      const auto store = OpenPreferenceStore(folder);
+      EXPECT_EQ(store->Load(), found);
+      store->Write({{"coins", 40}});
+      EXPECT_EQ(LinesWith("set aside as progress.db.damaged-1"), 1);
+      EXPECT_EQ(LinesWith("cannot be saved"), 0);
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Reopened().at("coins"), Preferences::Value(40));
+    EXPECT_TRUE(fs::exists(folder / "progress.db.damaged-1"));
   }
 }
 

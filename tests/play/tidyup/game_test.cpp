@@ -1,6 +1,10 @@
+#include <csignal>
+
+#include "drive/machine.h"
 #include "engine/core/random.h"
 #include "frame/audio_manager.h"
 #include "minigames/score/tidyup/tidy_up_score.h"
+#include "platform/platform.h"
 #include "tidy_up_play.h"
 
 namespace pelora {
@@ -116,6 +120,34 @@ TEST_F(TidyUpGame, AWinIsPaidOnceHoweverTheChildLeavesBeforeItsPopUp) {
     EXPECT_EQ(Saved("PLAYER_COINS") - coins, way.lastLayout ? 12 : 0);
     EXPECT_EQ(Saved("TimesWon"), way.lastLayout ? 1 : 0);
     EXPECT_EQ(TextOf("LevelText"), way.lastLayout ? "2" : "1");
+  }
+}
+
+TEST_F(TidyUpGame, AWinAndItsCoinsAreSavedTogetherWhereverTheGameIsKilledBeforeItsPopUp) {
+  const auto saved = [&] {
+    PreferenceStore::Entries entries = OpenPreferenceStore(options.dataDir)->Load();
+    const auto number = [&](const char* key) {
+      const auto found = entries.find(key);
+      return found == entries.end() ? 0 : int(std::get<int64_t>(found->second));
+    };
+    return std::pair(number("TimesWon"), number("PLAYER_COINS"));
+  };
+  // From the frame of the last pair, through the cupboards' slide, to the pop-up's.
+  for (const int frames : {0, 1, 15, 30, 40}) {
+    SCOPED_TRACE(frames);
+    const int coins = saved().second;
+    Process player([&] {
+      StartAt(0);
+      SolveLayout();
+      WaitForNextDeal();
+      SolveLayout();
+      for (int frame = 0; frame < frames; ++frame) game->Frame(0.1f);
+      raise(SIGKILL);
+    });
+    EXPECT_EQ(player.Wait(), -SIGKILL);
+    const auto [wins, nowCoins] = saved();
+    EXPECT_EQ(wins == 1, nowCoins == coins + 12) << wins << " wins, " << nowCoins - coins << " coins";
+    EXPECT_TRUE(frames < 40 || wins == 1) << "the pop-up has paid by then";
   }
 }
 

@@ -110,7 +110,7 @@ class TidyUpGameController : public Component {
 
   int currentLevelMilestoneIndex = 0, timesWon = 0, starsAmount = 0;
   bool layoutEnded = false, leaving = false;
-  /// Counted and saved, but its pop-up, which pays it, has not opened yet.
+  /// Counted, but its pop-up, which saves it and pays it, has not opened yet.
   bool winUnpaid = false;
 
   Ref<TidyUpShelfSpace> emptyShelf;

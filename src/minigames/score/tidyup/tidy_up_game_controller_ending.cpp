@@ -45,13 +45,11 @@ void TidyUpGameController::CheckForGameFinished() {
 
 void TidyUpGameController::CountWin() {
   currentShelfIndex = 0;
-  Preferences::SetInt(kTimesWonKey, ++timesWon);
+  ++timesWon;
   winUnpaid = true;
   const auto& milestones = difficultProgressionConfig.milestonesProgression;
   const size_t next = currentLevelMilestoneIndex + 1;
-  if (next < milestones.size() && timesWon == milestones[next].levelMilestone) {
-    Preferences::SetInt(kMilestoneKey, ++currentLevelMilestoneIndex);
-  }
+  if (next < milestones.size() && timesWon == milestones[next].levelMilestone) ++currentLevelMilestoneIndex;
 }
 
 void TidyUpGameController::CheckIfGameLost() {
@@ -77,13 +75,19 @@ void TidyUpGameController::PayAndShow(TidyUpPopUp& popUp) {
   topbar->SetActive(false);
 }
 
+// A win is saved with its stars, in the one save of a frame, so that however the game ends the next start
+// finds both or neither.
 void TidyUpGameController::PayStars() {
+  if (winUnpaid) {
+    Preferences::SetInt(kTimesWonKey, timesWon);
+    Preferences::SetInt(kMilestoneKey, currentLevelMilestoneIndex);
+  }
   SaveManager::AddCoins(starsAmount, kTidyUpScene, true);
   winUnpaid = false;
 }
 
-// A win is saved as soon as the last pair merges, and the milestone moves on with it: if the child leaves, or
-// the game is closed, while the cupboards slide away, its stars are paid now or never.
+// The milestone moves on as soon as the last pair merges: if the child leaves, or the game is closed, while
+// the cupboards slide away, the win and its stars are saved now or never.
 void TidyUpGameController::OnDestroy() {
   if (winUnpaid) PayStars();
 }
