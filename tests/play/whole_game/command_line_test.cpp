@@ -89,12 +89,12 @@ TEST_F(CommandLine, SettingsInTheirUsualPlaceThatCannotBeReadLeaveTheDefaultsAft
   folder.Write("locked/pelora/settings.json", R"({"camera": 3})");
   permissions(folder.path / "locked", std::filesystem::perms::none);
   permissions(folder.path, std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
-  const std::filesystem::path data = folder.path / "data";
-  create_directories(data);
-  permissions(data, std::filesystem::perms::all);
-
   for (const std::string name : {"pipe", "folder", "file/below", "locked"}) {
     usual(name);
+    // A folder of its own for each run, which nobody may write too, and no saved game of root's in it.
+    const std::filesystem::path data = folder.path / "data" / std::filesystem::path(name).filename();
+    create_directories(data);
+    permissions(data, std::filesystem::perms::all);
     if (name == "locked" && geteuid() == 0)
       launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
     EXPECT_EQ(Run("pelora-drive", {"--data-dir", data}, "quit\n"), 0) << name << ": " << complaints;
