@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "drive/romp.h"
 #include "engine/animation/animator.h"
 #include "engine/application.h"
 #include "engine/assets/data.h"
@@ -22,6 +23,19 @@ namespace {
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
 SpritePtr Solid(Color color) { return MakeSprite(Bitmap(100, 100, Pixel::From(color)), "solid"); }
+
+size_t Differing(const Bitmap& one, const Bitmap& other) {
+  size_t count = 0;
+  for (size_t i = 0; i < one.pixels.size(); ++i) count += one.pixels[i] != other.pixels[i];
+  return count;
+}
+
+/// The picture as the game draws it, in the pieces that have changed, and the same picture drawn whole.
+std::pair<Bitmap, Bitmap> PiecesAndWhole() {
+  Bitmap pieces = Screen::Capture();
+  Rendering::DrawWholeNext();
+  return {std::move(pieces), Screen::Capture()};
+}
 
 /// A world unit is 100 pixels, and the origin is at (270, 480).
 Camera& AddFlatCamera(Object& scene) {
@@ -185,6 +199,8 @@ TEST_F(DrawingTest, ACameraDrawsIntoItsTargetWithAClearBackground) {
 TEST_F(DrawingTest, EveryChangeShowsInTheNextPictureAndLeavesNothingBehind) {
   SpriteRenderer *moving = nullptr, *painted = nullptr, *tinted = nullptr, *cover = nullptr;
   Image* label = nullptr;
+  MeshRenderer* body = nullptr;
+  Object* paw = nullptr;
   const auto paintable = MakeSprite(Bitmap(100, 100, Pixel::From(kGreen)), "paintable");
   StartWith([&](Object& scene) {
     AddFlatCamera(scene);
@@ -204,6 +220,10 @@ TEST_F(DrawingTest, EveryChangeShowsInTheNextPictureAndLeavesNothingBehind) {
     canvas.Add<Canvas>();
     label = &AddImage(canvas, "Label", "", {200, 200});
     label->object.Anchored(Anchor::kBottom, {0, 300});
+    // Standing still, below and to the left of the middle.
+    Object& pelora = AddModel(scene, "pelora").At({-1.6f, -2.2f, 5}).Scaled(0.035f);
+    body = pelora.Require("Body").Get<MeshRenderer>();
+    paw = &pelora.Require("PawR");
   });
   // Points of the screen, from the top left, where each square is.
   const Vec2 left{70, 180}, middle{270, 180}, right{470, 180}, centre{270, 480}, bottom{270, 810};
@@ -227,37 +247,75 @@ TEST_F(DrawingTest, EveryChangeShowsInTheNextPictureAndLeavesNothingBehind) {
       {"a sprite is tinted", [&] { tinted->color = kBlue; }, {{right, kBlue}}},
       {"what covered another goes", [&] { cover->SetEnabled(false); }, {{centre, kBlue}}},
       {"an image on a canvas is coloured", [&] { label->color = kRed; }, {{bottom, kRed}}},
+      {"a mesh is tinted", [&] { body->color = Color(1, 0.6f, 0.6f); }, {}},
+      {"a value of a mesh's material changes", [&] { body->OwnMaterial().SetFloat("_LerpValue", 0.5f); }, {}},
+      {"a bone moves far", [&] { paw->At(paw->localPosition + Vec3(0, 15, 0)); }, {}},
+      {"an outline is drawn round a mesh", [&] { body->OwnMaterial().outline += 1; }, {}},
   };
   for (const auto& [change, make, shown] : cases) {
     SCOPED_TRACE(change);
     game->Step(0.1f, true);
+    const Bitmap before = Screen::Capture();
     make();
     game->Step(1.0f / 60, true);
-    const Bitmap picture = Screen::Capture();
+    const auto [pieces, whole] = PiecesAndWhole();
+    EXPECT_GT(Differing(before, pieces), 0u);
+    EXPECT_EQ(Differing(pieces, whole), 0u);
     for (const auto& [point, color] : shown)
-      EXPECT_EQ(CountNear(picture, {point - 5.0f, point + 5.0f}, color), 100);
+      EXPECT_EQ(CountNear(pieces, {point - 5.0f, point + 5.0f}, color), 100);
   }
 }
 
-// The real rooms, whose pet breathes and blinks, drawn frame after frame and then drawn whole.
-TEST_F(DrawingTest, APictureDrawnPieceByPieceIsTheWholeOne) {
-  for (const char* scene : {"Entrance", "Minigame_Dressing"}) {
-    SCOPED_TRACE(scene);
-    Start(scene);
-    for (const int quality : {1, 0}) {
-      Application::SetQualityLevel(quality);
-      game->Step(0.5f, true);
-      const Bitmap pieces = Screen::Capture();
-      // Multisampling on or off draws everything again.
-      Application::SetQualityLevel(1 - quality);
-      Screen::Capture();
-      Application::SetQualityLevel(quality);
-      const Bitmap whole = Screen::Capture();
-      EXPECT_EQ(std::ranges::mismatch(pieces.pixels, whole.pixels).in1 - pieces.pixels.begin(),
-                std::ptrdiff_t(pieces.pixels.size()));
+#ifdef PELORA_CHECKS
+// A drawing step must come out the same in the sketch and in the redraw; one that does not stops the game.
+TEST_F(DrawingTest, ARedrawThatStraysFromItsSketchStopsTheGameAndNamesTheStep) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // Each walk of the screen draws it in another colour.
+  struct Flickering : SpriteRenderer {
+    int walks = 0;
+    void Draw(Painter& painter, const Mat4& world) override {
+      color = ++walks % 2 ? kRed : kGreen;
+      SpriteRenderer::Draw(painter, world);
+    }
+  };
+  // Only a redraw draws it.
+  struct Unsketched : SpriteRenderer {
+    int walks = 0;
+    void Draw(Painter& painter, const Mat4& world) override {
+      if (++walks % 2 == 0) SpriteRenderer::Draw(painter, world);
+    }
+  };
+  const auto draw = [&]<class Square>(Square*) {
+    StartWith([](Object& scene) {
+      AddFlatCamera(scene);
+      scene.AddChild("Square").Add<Square>().sprite = Solid(kRed);
+    });
+    Screen::Capture();
+  };
+  EXPECT_DEATH(draw((Flickering*)nullptr),
+               "The redraw drew flat things as its step 3 with another fingerprint");
+  EXPECT_DEATH(draw((Unsketched*)nullptr),
+               "The redraw drew flat things as its step 3, past the sketch's 2 steps");
+}
+#endif
+
+// Every scene plays on its own, drawn frame after frame as the game draws it, and then drawn whole.
+class APictureDrawnPieceByPiece : public PlayTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(APictureDrawnPieceByPiece, IsTheWholeOne) {
+  Start(GetParam());
+  for (const int quality : {1, 0}) {
+    Application::SetQualityLevel(quality);
+    for (int second = 1; second <= 2; ++second) {
+      game->Step(1, true);
+      const auto [pieces, whole] = PiecesAndWhole();
+      EXPECT_EQ(Differing(pieces, whole), 0u) << "at level " << quality << ", " << second << " s in";
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryScene, APictureDrawnPieceByPiece, testing::ValuesIn(PlayableScenes()),
+                         [](const testing::TestParamInfo<std::string>& scene) { return scene.param; });
 
 TEST_F(DrawingTest, MaterialsAreSharedUntilARendererAsksForItsOwn) {
   StartWith([](Object&) {});

@@ -1,9 +1,11 @@
 #include "engine/render/damage.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "engine/core/log.h"
 #include "engine/core/run_static.h"
-#include "engine/core/time.h"
 #include "engine/render/gl.h"
 #include "engine/render/painter.h"
 
@@ -13,6 +15,10 @@ namespace {
 struct Step {
   uint64_t print;  ///< Of what it draws and where.
   std::optional<Rect> pixels;
+#ifdef PELORA_CHECKS
+  uint64_t walk;
+  std::string_view name;
+#endif
 };
 
 struct State {
@@ -42,29 +48,27 @@ Fingerprint& Fingerprint::AddBytes(const void* data, size_t size) {
     uint64_t word;
     std::memcpy(&word, bytes, 8);
     value = Mix(value, word);
+#ifdef PELORA_CHECKS
+    walk = Mix(walk, word);
+#endif
   }
   uint64_t rest = 0;
   if (size > 0) std::memcpy(&rest, bytes, size);
-  value = Mix(value, rest ^ uint64_t(size) << 56);
+  rest ^= uint64_t(size) << 56;
+  value = Mix(value, rest);
+#ifdef PELORA_CHECKS
+  walk = Mix(walk, rest);
+#endif
   return *this;
 }
 
-Fingerprint& Fingerprint::Add(const Material& material) {
-  AddBytes(material.shader.data(), material.shader.size());
-  Add(material.color).Add(material.texture.get()).Add(material.tiling).Add(material.outline);
-  Add(material.outlineColor).Add(material.gloss).Add(material.unlit).Add(material.transparent);
-  Add(material.doubleSided);
-  for (const auto& [name, value] : material.properties) {
-    AddBytes(name.data(), name.size());
-    if (const auto* texture = std::get_if<TexturePtr>(&value)) {
-      Add(texture->get());
-    } else if (const float* single = std::get_if<float>(&value)) {
-      Add(*single);
-    } else {
-      Add(std::get<Vec4>(value));
-    }
-  }
-  if (!material.shader.empty()) Add(float(std::fmod(Time::Now(), 3600)));
+Fingerprint& Fingerprint::Add(Texture* texture) {
+  // Asking for the version of a picture that waits to be uploaded gives it a new one, so only the sketch
+  // asks: a redraw's fingerprint is only compared with the sketch's walk.
+  if (Damage::Sketching()) value = Mix(value, texture ? texture->Version() : 0);
+#ifdef PELORA_CHECKS
+  walk = Mix(walk, uint64_t(reinterpret_cast<uintptr_t>(texture)));
+#endif
   return *this;
 }
 
@@ -95,6 +99,33 @@ std::optional<Rect> Reach::Pixels() const {
 
 bool Sketching() { return state->sketching; }
 
+#ifdef PELORA_CHECKS
+constexpr bool kChecks = true;
+#else
+constexpr bool kChecks = false;
+#endif
+
+bool Printing() { return state->sketching || (kChecks && state->redrawn); }
+
+/// A redraw that does not walk its sketch leaves stale pixels where nobody looks, or draws what the sketch
+/// never saw: it stops the game at once, for its picture can no longer be trusted.
+template <class... Args>
+[[noreturn]] void Broken(fmt::format_string<Args...> format, Args&&... args) {
+  const std::string line = fmt::format(format, std::forward<Args>(args)...);
+  EngineLog::Write(LogLevel::Error, line);
+  // Also where it is seen at once, for a log that is kept to be read at the end would never be read.
+  fmt::print(stderr, "{}\n", line);
+  std::abort();
+}
+
+std::string_view NameOf([[maybe_unused]] const Step& step) {
+#ifdef PELORA_CHECKS
+  return step.name;
+#else
+  return "a step";
+#endif
+}
+
 void BeginRedraw(const Rect& pixels) {
   state->redrawn = pixels;
   state->nextStep = 0;
@@ -102,17 +133,13 @@ void BeginRedraw(const Rect& pixels) {
 }
 
 void EndRedraw() {
+  const State& at = *state;
+  if (kChecks && at.nextStep < at.last.size()) {
+    Broken("The redraw left out the sketch's step {} of {}, {}", at.nextStep + 1, at.last.size(),
+           NameOf(at.last[at.nextStep]));
+  }
   state->redrawn.reset();
   LimitDrawing(std::nullopt);
-}
-
-bool Shows() {
-  State& at = *state;
-  if (at.sketching) return false;
-  // After the sketch, its steps are the last picture's.
-  if (!at.redrawn || at.nextStep >= at.last.size()) return true;
-  const std::optional<Rect>& pixels = at.last[at.nextStep++].pixels;
-  return !pixels || !pixels->Intersection(*at.redrawn).IsEmpty();
 }
 
 void BeginSketch() {
@@ -122,10 +149,35 @@ void BeginSketch() {
 
 void Forget() { state->forgotten = true; }
 
-void Note(Fingerprint print, const std::optional<Rect>& pixels) {
-  if (!state->sketching) return;
-  print.Add(pixels.has_value()).Add(pixels.value_or(Rect{}));
-  state->sketch.push_back({print.Value(), pixels});
+bool Shows(std::string_view name, const Fingerprint& print, const std::optional<Rect>& pixels) {
+  State& at = *state;
+  if (at.sketching) {
+    Fingerprint placed = print;
+    placed.Add(pixels.has_value()).Add(pixels.value_or(Rect{}));
+#ifdef PELORA_CHECKS
+    at.sketch.push_back({placed.Value(), pixels, print.Walk(), name});
+#else
+    at.sketch.push_back({placed.Value(), pixels});
+#endif
+    return false;
+  }
+  // After the sketch, its steps are the last picture's.
+  if (!at.redrawn) return true;
+  const size_t number = ++at.nextStep;
+  if (number > at.last.size()) {
+    if (kChecks)
+      Broken("The redraw drew {} as its step {}, past the sketch's {} steps", name, number, at.last.size());
+    return true;
+  }
+  const Step& step = at.last[number - 1];
+#ifdef PELORA_CHECKS
+  if (step.name != name)
+    Broken("The redraw drew {} as its step {}, where the sketch has {}", name, number, step.name);
+  if (step.walk != print.Walk()) {
+    Broken("The redraw drew {} as its step {} with another fingerprint than in the sketch", name, number);
+  }
+#endif
+  return !step.pixels || !step.pixels->Intersection(*at.redrawn).IsEmpty();
 }
 
 /// Marks the steps of the sketch that stand as drawn last time: those drawn then too, whose order among

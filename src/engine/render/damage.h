@@ -4,9 +4,10 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <type_traits>
 
-#include "engine/render/material.h"
+#include "engine/render/texture.h"
 
 namespace pelora {
 
@@ -20,14 +21,22 @@ class Fingerprint {
     return AddBytes(&value, sizeof value);
   }
   Fingerprint& AddBytes(const void* data, size_t size);
-  /// Its values and pictures, and the clock for a shader of its own, which may follow it.
-  Fingerprint& Add(const Material& material);
-  Fingerprint& Add(Texture* texture) { return Add(texture ? texture->Version() : uint64_t(0)); }
+  /// A picture by its version, which changes as it is uploaded, even between the walks of one frame.
+  Fingerprint& Add(Texture* texture);
 
   uint64_t Value() const { return value; }
+#ifdef PELORA_CHECKS
+  /// The same, with each picture by which one it is in place of its version: what stays from the sketch
+  /// of a frame to its redraws.
+  uint64_t Walk() const { return walk; }
+#endif
 
  private:
-  uint64_t value = 0x9e3779b97f4a7c15;
+  static constexpr uint64_t kStart = 0x9e3779b97f4a7c15;
+  uint64_t value = kStart;
+#ifdef PELORA_CHECKS
+  uint64_t walk = kStart;
+#endif
 };
 
 /// The screen is walked twice a frame. First as a sketch, in which each step that would draw only notes a
@@ -45,9 +54,16 @@ void Forget();
 /// Walks the sketch's steps again, drawing within `pixels` alone.
 void BeginRedraw(const Rect& pixels);
 void EndRedraw();
-/// Asked by each step that would draw: in a redraw, whether the step reaches the pixels drawn, for one that
-/// does not is left out; in a sketch, false, for the step notes itself instead; otherwise true.
-bool Shows();
+/// Whether the walk under way wants each step's fingerprint: a sketch does, and so does a redraw in a build
+/// that checks it.
+bool Printing();
+/// Asked once by each step that would draw, before it draws, with the fingerprint of all that decides its
+/// pixels (wanted only while Printing) and, while Sketching, the pixels that it may touch (none: anywhere).
+/// In a sketch it notes the step and answers false; in a redraw, whether the step reaches the pixels drawn,
+/// for one that does not is left out; otherwise true. A redraw must ask for the steps of its sketch, in the
+/// same order and with the same fingerprints: in a build that checks, one that does not stops the game with
+/// an error that names the step.
+bool Shows(std::string_view step, const Fingerprint& print, const std::optional<Rect>& pixels = std::nullopt);
 
 /// The pixels that a step may touch: the box round the points that it draws between, as a view sees them.
 class Reach {
@@ -65,9 +81,6 @@ class Reach {
   std::optional<Rect> clip;
   bool anywhere = false;
 };
-
-/// A step of the sketch. With no reach it may touch the whole screen.
-void Note(Fingerprint print, const std::optional<Rect>& pixels = std::nullopt);
 
 }  // namespace Damage
 }  // namespace pelora

@@ -20,6 +20,7 @@ struct State {
   std::vector<Compiled> programs;
   Texture white{Bitmap(1, 1, {255, 255, 255, 255})};
   std::optional<Rect> limit;
+  std::vector<float> zeros;
 };
 RunStatic<State> state;
 
@@ -74,7 +75,7 @@ bool BeginGl() {
   return *state->canDraw;
 }
 
-Program* Program::Use(std::string_view vertex, std::string_view fragment, unsigned features) {
+Program* Program::Find(std::string_view vertex, std::string_view fragment, unsigned features) {
   auto& programs = state->programs;
   auto found = std::ranges::find_if(programs, [&](const Compiled& compiled) {
     return compiled.features == features && compiled.vertex == vertex && compiled.fragment == fragment;
@@ -83,7 +84,6 @@ Program* Program::Use(std::string_view vertex, std::string_view fragment, unsign
     found = programs.insert(found, {std::string(vertex), std::string(fragment), features});
     found->program = Compile(*found);
   }
-  if (found->program) glUseProgram(found->program->handle);
   return found->program.get();
 }
 
@@ -96,25 +96,97 @@ GLint Program::Location(std::string_view name) {
   return found->second;
 }
 
-void Program::SetProperties(const Material& material) {
-  // What the previous material set must not show through on one that does not name it.
-  for (const auto& [location, single] : lastProperties) {
-    single ? glUniform1f(location, 0) : glUniform4f(location, 0, 0, 0, 0);
-  }
-  lastProperties.clear();
+static_assert(sizeof(DrawCall::Switches) == 8 + sizeof(Rect), "switches with gaps between them");
 
+void DrawCall::Begin(Program* newProgram, const Switches& newSwitches) {
+  program = newProgram;
+  switches = newSwitches;
+  if (!switches.clipped) switches.clip = {};
+  uniforms.clear();
+  values.clear();
+  pictures.clear();
+}
+
+void DrawCall::Put(std::string_view name, int size, GLsizei count, const float* data, Kind kind) {
+  if (!program) return;
+  uniforms.push_back({program->Location(name), kind, uint16_t(size), count, uint32_t(values.size())});
+  values.insert(values.end(), data, data + size_t(size) * size_t(count));
+}
+
+void DrawCall::SetProperties(const Material& material) {
   int unit = 0;
   for (const auto& [name, value] : material.properties) {
     if (const auto* texture = std::get_if<TexturePtr>(&value)) {
-      BindWholeTexture(texture->get(), ++unit);
-      glUniform1i(Location(name), unit);
-      continue;
+      Bind(++unit, texture->get(), true);
+      const auto asFloat = float(unit);
+      Put(name, 1, 1, &asFloat, Kind::kUnit);
+    } else if (const float* single = std::get_if<float>(&value)) {
+      Set(name, *single);
+    } else {
+      Set(name, std::get<Vec4>(value));
     }
-    const float* single = std::get_if<float>(&value);
-    single ? Set(name, *single) : Set(name, std::get<Vec4>(value));
-    lastProperties.emplace_back(Location(name), single != nullptr);
   }
   if (!material.shader.empty()) Set("time", float(std::fmod(Time::Now(), 3600)));
+}
+
+void DrawCall::Bind(int unit, Texture* texture, bool whole) { pictures.push_back({unit, whole, texture}); }
+
+void DrawCall::AddTo(Fingerprint& print) const {
+  print.Add(reinterpret_cast<uintptr_t>(program)).Add(switches);
+  print.AddBytes(uniforms.data(), uniforms.size() * sizeof(Uniform));
+  print.AddBytes(values.data(), values.size() * sizeof(float));
+  for (const Picture& picture : pictures) print.Add(picture.unit).Add(picture.whole).Add(picture.texture);
+}
+
+void DrawCall::Send(const Uniform& uniform, const float* data) {
+  if (uniform.kind == Kind::kUnit) return glUniform1i(uniform.location, GLint(*data));
+  if (uniform.kind == Kind::kMatrix)
+    return glUniformMatrix4fv(uniform.location, uniform.count, GL_FALSE, data);
+  switch (uniform.size) {
+    case 1: return glUniform1fv(uniform.location, uniform.count, data);
+    case 2: return glUniform2fv(uniform.location, uniform.count, data);
+    case 3: return glUniform3fv(uniform.location, uniform.count, data);
+    default: return glUniform4fv(uniform.location, uniform.count, data);
+  }
+}
+
+bool DrawCall::Apply() {
+  if (!program) return false;
+  glUseProgram(program->handle);
+  // What the call before set and this one does not is put back to zero.
+  for (const Uniform& left : program->lastSet) {
+    if (std::ranges::find(uniforms, left.location, &Uniform::location) != uniforms.end()) continue;
+    std::vector<float>& zeros = state->zeros;
+    zeros.resize(std::max(zeros.size(), size_t(left.size) * size_t(left.count)));
+    Send(left, zeros.data());
+  }
+  program->lastSet.clear();
+  for (const Uniform& uniform : uniforms) {
+    Send(uniform, &values[uniform.first]);
+    if (uniform.kind != Kind::kUnit) program->lastSet.push_back(uniform);
+  }
+  for (const Picture& picture : pictures) {
+    if (picture.whole && picture.texture) picture.texture->NoteShownAt(Texture::kAnySize);
+    (picture.texture ? *picture.texture : state->white).Bind(picture.unit);
+  }
+
+  Switch(GL_BLEND, switches.blend);
+  Switch(GL_DEPTH_TEST, switches.depthTest);
+  glDepthMask(switches.depthWrite);
+  glFrontFace(switches.clockwise ? GL_CW : GL_CCW);
+  Switch(GL_CULL_FACE, switches.cull != Cull::kNone);
+  glCullFace(switches.cull == Cull::kFront ? GL_FRONT : GL_BACK);
+  Switch(GL_STENCIL_TEST, switches.stencil != Stencil::kIgnore);
+  if (switches.stencil != Stencil::kIgnore) {
+    const bool writes = switches.stencil == Stencil::kWrite;
+    glStencilFunc(writes                                 ? GL_ALWAYS
+                  : switches.stencil == Stencil::kInside ? GL_EQUAL
+                                                         : GL_NOTEQUAL,
+                  switches.stencilValue, 255);
+    glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
+  }
+  Scissor(switches.clipped ? std::optional(switches.clip) : std::nullopt);
+  return true;
 }
 
 Framebuffer::Framebuffer(Int2 size, int samples) : size(size) {
@@ -213,12 +285,5 @@ void Scissor(const std::optional<Rect>& pixels) {
   const Int2 from(within->min), size = glm::max(Int2(within->max) - from, 0);
   glScissor(from.x, from.y, size.x, size.y);
 }
-
-void BindWholeTexture(Texture* texture, int unit) {
-  if (texture) texture->NoteShownAt(Texture::kAnySize);
-  BindTexture(texture, unit);
-}
-
-void BindTexture(Texture* texture, int unit) { (texture ? *texture : state->white).Bind(unit); }
 
 }  // namespace pelora

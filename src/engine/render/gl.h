@@ -4,9 +4,11 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/damage.h"
 #include "engine/render/material.h"
 
 namespace pelora {
@@ -14,33 +16,96 @@ namespace pelora {
 /// Makes sure there is a context; false when the machine cannot draw.
 bool BeginGl();
 
+class Program;
+
+/// All that one draw call takes besides its vertices: the program, the values of its uniforms, the pictures
+/// that it reads and how it meets what is drawn already. A drawing step describes each of its draw calls in
+/// one, adds that to its fingerprint and draws with nothing else, so that whatever reaches its pixels is
+/// in its fingerprint too. A uniform that the call does not set is zero, whatever the one before it set.
+class DrawCall {
+ public:
+  enum class Cull : uint8_t { kNone, kBack, kFront };
+  enum class Stencil : uint8_t { kIgnore, kWrite, kInside, kOutside };
+
+  /// Laid out without gaps, for its bytes are the fingerprint's.
+  struct Switches {
+    bool blend = true, depthTest = false, depthWrite = false, clockwise = false;
+    Cull cull = Cull::kNone;
+    Stencil stencil = Stencil::kIgnore;
+    uint8_t stencilValue = 0;
+    bool clipped = false;
+    Rect clip;  ///< In pixels, when clipped.
+  };
+
+  /// Starts again with `program`, which may be none when it does not compile; keeps the room of the last.
+  void Begin(Program* program, const Switches& switches);
+  void Set(std::string_view name, float value) { Put(name, 1, 1, &value); }
+  void Set(std::string_view name, Vec2 value) { Put(name, 2, 1, &value.x); }
+  void Set(std::string_view name, Vec3 value) { Put(name, 3, 1, &value.x); }
+  void Set(std::string_view name, Vec4 value) { Put(name, 4, 1, &value.x); }
+  void Set(std::string_view name, const Mat4& value) { Put(name, 16, 1, &value[0].x, Kind::kMatrix); }
+  void Set(std::string_view name, std::span<const Vec4> values) {
+    Put(name, 4, GLsizei(values.size()), &values.data()->x);
+  }
+  /// A material's named properties, its pictures on the units from 1, and for a shader of its own the game's
+  /// time as `time`.
+  void SetProperties(const Material& material);
+  /// Plain white for no texture. A picture read `whole` is one of which nobody knows how large it is shown.
+  void Bind(int unit, Texture* texture, bool whole = false);
+
+  /// The program, every value, each picture and the switches.
+  void AddTo(Fingerprint& print) const;
+  /// Makes it current, for the caller to draw; false when there is no program.
+  bool Apply();
+
+ private:
+  friend class Program;
+
+  enum class Kind : uint16_t { kFloats, kMatrix, kUnit };
+  struct Uniform {
+    GLint location;
+    Kind kind;
+    uint16_t size;  ///< Floats in each.
+    GLsizei count;
+    uint32_t first;  ///< Of `values`.
+  };
+  struct Picture {
+    int unit;
+    bool whole;
+    Texture* texture;
+  };
+
+  void Put(std::string_view name, int size, GLsizei count, const float* data, Kind kind = Kind::kFloats);
+  static void Send(const Uniform& uniform, const float* data);
+
+  Program* program = nullptr;
+  Switches switches;
+  std::vector<Uniform> uniforms;
+  std::vector<float> values;
+  std::vector<Picture> pictures;
+};
+
 class Program {
  public:
   /// Ways in which a program's source is varied, by `#ifdef`.
   enum Feature : unsigned { kSkinned = 1, kTextured = 2, kOutline = 4 };
 
-  /// Compiles it on first use and makes it current. One that does not compile is logged once and gives none.
-  static Program* Use(std::string_view vertex, std::string_view fragment, unsigned features = 0);
+  /// Compiles it on first use. One that does not compile is logged once and gives none.
+  static Program* Find(std::string_view vertex, std::string_view fragment, unsigned features = 0);
 
   explicit Program(GLuint handle) : handle(handle) {}
   Program(const Program&) = delete;
   ~Program() { glDeleteProgram(handle); }
 
-  void Set(std::string_view name, float value) { glUniform1f(Location(name), value); }
-  void Set(std::string_view name, Vec2 value) { glUniform2fv(Location(name), 1, &value.x); }
-  void Set(std::string_view name, Vec3 value) { glUniform3fv(Location(name), 1, &value.x); }
-  void Set(std::string_view name, Vec4 value) { glUniform4fv(Location(name), 1, &value.x); }
-  void Set(std::string_view name, const Mat4& value) {
-    glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
-  }
-  /// Its named properties, and the game's time as `time`. Texture unit 0 is left to the caller.
-  void SetProperties(const Material& material);
   GLint Location(std::string_view name);
 
  private:
+  friend class DrawCall;
+
   GLuint handle;
   std::map<std::string, GLint, std::less<>> locations;
-  std::vector<std::pair<GLint, bool>> lastProperties;  // And whether each is a single number.
+  /// The uniforms that the last draw call with it set, which the next one must not inherit.
+  std::vector<DrawCall::Uniform> lastSet;
 };
 
 /// Colour, depth and stencil to draw into. The colour is a texture unless it is multisampled.
@@ -89,10 +154,5 @@ std::optional<Rect> DrawingLimit();
 void Scissor(const std::optional<Rect>& pixels);
 
 inline void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
-
-/// Binds plain white when there is no texture.
-void BindTexture(Texture* texture, int unit);
-/// For a use in which nobody knows how large it is shown.
-void BindWholeTexture(Texture* texture, int unit);
 
 }  // namespace pelora

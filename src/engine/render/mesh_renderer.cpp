@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/core/run_static.h"
 #include "engine/render/damage.h"
 #include "engine/render/gl.h"
 #include "engine/render/painter.h"
@@ -22,6 +23,10 @@ Vec4 SweepPlane(const Bounds& bounds) {
   const Vec2 slope = 0.5f / glm::max(Vec2(bounds.Size()), 1e-4f);
   return {slope, 0, -glm::dot(slope, Vec2(bounds.min))};
 }
+
+/// Each part and hull of the mesh being drawn, kept from mesh to mesh so that a steady frame allocates
+/// nothing.
+RunStatic<std::vector<std::pair<size_t, DrawCall>>> drawCalls;
 
 }  // namespace
 
@@ -59,66 +64,73 @@ bool MeshRenderer::HasParts(bool transparent) const {
 void MeshRenderer::DrawParts(Painter& painter, const Mat4& world, bool transparent) {
   if (!mesh) return;
   painter.Flush();
-  const View& view = painter.CurrentView();
   BoneRows rows;
   PoseBones(bones, rows);
-  if (Damage::Sketching()) Sketch(painter, world, rows, transparent);
-  if (!Damage::Shows()) return;
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(!transparent);
-  Switch(GL_BLEND, transparent);
-  glFrontFace(glm::determinant(glm::mat3(world)) < 0 ? GL_CW : GL_CCW);
-
-  const auto draw = [&](size_t part, const Material& material, bool hull) {
-    const unsigned features =
-        (bones.empty() ? 0u : Program::kSkinned) | (hull               ? Program::kOutline
-                                                    : material.texture ? Program::kTextured
-                                                                       : 0u);
-    Program* program =
-        Program::Use("mesh", material.shader.empty() ? std::string_view("soft") : material.shader, features);
-    if (!program) return;
-    program->Set("viewProjection", view.viewProjection);
-    program->Set("world", world);
-    if (!bones.empty()) glUniform4fv(program->Location("bones"), GLsizei(bones.size() * 3), &rows[0].x);
-    const Color tint = material.unlit ? color : color * view.lightTint;
-    program->Set("color", ((hull ? material.outlineColor : material.color) * tint).ToVec());
-    if (hull) {
-      program->Set("outline", material.outline);
-    } else {
-      program->Set("eye", view.eye);
-      program->Set("lightTint", Vec3(view.lightTint.ToVec()));
-      program->Set("tiling", material.tiling);
-      program->Set("surface", Vec2(material.unlit ? 0 : 1, material.gloss));
-      program->Set("sweepPlane", SweepPlane(mesh->bounds));
-    }
-    program->SetProperties(material);
-    if (features & Program::kTextured) BindWholeTexture(material.texture.get(), 0);
-    Switch(GL_CULL_FACE, hull || !material.doubleSided);
-    glCullFace(hull ? GL_FRONT : GL_BACK);
-    mesh->Draw(part);
-  };
-  for (size_t part = 0; part < mesh->parts.size(); ++part) {
-    if (!IsIn(part, transparent)) continue;
-    const Material& material = *MaterialOf(part);
-    draw(part, material, false);
-    if (material.outline > 0 && !transparent) draw(part, material, true);
-  }
-}
-
-void MeshRenderer::Sketch(const Painter& painter, const Mat4& world, const BoneRows& rows,
-                          bool transparent) const {
-  const View& view = painter.CurrentView();
-  Fingerprint print;
-  print.Add(mesh->id).Add(world).Add(view.viewProjection).Add(view.eye).Add(view.lightTint).Add(color);
-  print.Add(transparent).AddBytes(rows.data(), bones.size() * 3 * sizeof(Vec4));
+  auto& calls = *drawCalls;
+  size_t count = 0;
   float outline = 0;
   for (size_t part = 0; part < mesh->parts.size(); ++part) {
     if (!IsIn(part, transparent)) continue;
     const Material& material = *MaterialOf(part);
-    print.Add(part).Add(material);
-    if (!transparent) outline = std::max(outline, material.outline);
+    for (const bool hull : {false, true}) {
+      if (hull && (material.outline <= 0 || transparent)) continue;
+      if (calls.size() <= count) calls.resize(count + 1);
+      calls[count].first = part;
+      Describe(calls[count++].second, painter, world, rows, material, hull);
+      if (hull) outline = std::max(outline, material.outline);
+    }
   }
 
+  Fingerprint print;
+  if (Damage::Printing()) {
+    print.Add(mesh->id);
+    for (size_t i = 0; i < count; ++i) calls[i].second.AddTo(print.Add(calls[i].first));
+  }
+  const auto pixels = Damage::Sketching() ? Reach(painter, world, rows, outline) : std::nullopt;
+  if (!Damage::Shows(mesh->name, print, pixels)) return;
+  for (size_t i = 0; i < count; ++i) {
+    if (calls[i].second.Apply()) mesh->Draw(calls[i].first);
+  }
+}
+
+void MeshRenderer::Describe(DrawCall& call, const Painter& painter, const Mat4& world, const BoneRows& rows,
+                            const Material& material, bool hull) const {
+  const View& view = painter.CurrentView();
+  const unsigned features =
+      (bones.empty() ? 0u : Program::kSkinned) | (hull               ? Program::kOutline
+                                                  : material.texture ? Program::kTextured
+                                                                     : 0u);
+  const bool transparent = material.transparent || color.a < 1;
+  call.Begin(
+      Program::Find("mesh", material.shader.empty() ? std::string_view("soft") : material.shader, features),
+      {.blend = transparent,
+       .depthTest = true,
+       .depthWrite = !transparent,
+       .clockwise = glm::determinant(glm::mat3(world)) < 0,
+       .cull = hull                   ? DrawCall::Cull::kFront
+               : material.doubleSided ? DrawCall::Cull::kNone
+                                      : DrawCall::Cull::kBack});
+  call.Set("viewProjection", view.viewProjection);
+  call.Set("world", world);
+  if (!bones.empty()) call.Set("bones", std::span(rows).first(bones.size() * 3));
+  const Color tint = material.unlit ? color : color * view.lightTint;
+  call.Set("color", ((hull ? material.outlineColor : material.color) * tint).ToVec());
+  if (hull) {
+    call.Set("outline", material.outline);
+  } else {
+    call.Set("eye", view.eye);
+    call.Set("lightTint", Vec3(view.lightTint.ToVec()));
+    call.Set("tiling", material.tiling);
+    call.Set("surface", Vec2(material.unlit ? 0 : 1, material.gloss));
+    call.Set("sweepPlane", SweepPlane(mesh->bounds));
+  }
+  call.SetProperties(material);
+  if (features & Program::kTextured) call.Bind(0, material.texture.get(), true);
+}
+
+std::optional<Rect> MeshRenderer::Reach(const Painter& painter, const Mat4& world, const BoneRows& rows,
+                                        float outline) const {
+  const View& view = painter.CurrentView();
   // A hull is pushed out along the normals, which are a unit long.
   Damage::Reach reach(view);
   const auto add = [&](Bounds bounds, const auto& place) {
@@ -137,9 +149,9 @@ void MeshRenderer::Sketch(const Painter& painter, const Mat4& world, const BoneR
       });
     }
   } else {
-    return Damage::Note(print);
+    return std::nullopt;
   }
-  Damage::Note(print, reach.Pixels());
+  return reach.Pixels();
 }
 
 }  // namespace pelora

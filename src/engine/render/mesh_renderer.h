@@ -6,6 +6,8 @@
 
 namespace pelora {
 
+class DrawCall;
+
 class MeshRenderer : public Renderer {
  public:
   static constexpr size_t kMaxBones = 60;
@@ -36,7 +38,11 @@ class MeshRenderer : public Renderer {
   using BoneRows = std::array<Vec4, kMaxBones * 3>;
 
   const Material* MaterialOf(size_t part) const;
-  void Sketch(const Painter& painter, const Mat4& world, const BoneRows& rows, bool transparent) const;
+  void Describe(DrawCall& call, const Painter& painter, const Mat4& world, const BoneRows& rows,
+                const Material& material, bool hull) const;
+  /// The pixels that it may touch: for each joint, the box of what the joint moves, where the joint is now.
+  std::optional<Rect> Reach(const Painter& painter, const Mat4& world, const BoneRows& rows,
+                            float outline) const;
   bool IsIn(size_t part, bool transparent) const;
 
   std::vector<std::weak_ptr<Material>> ownMaterials;

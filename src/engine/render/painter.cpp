@@ -1,5 +1,6 @@
 #include "engine/render/painter.h"
 
+#include "engine/core/run_static.h"
 #include "engine/render/damage.h"
 #include "engine/render/gl.h"
 
@@ -7,6 +8,9 @@ namespace pelora {
 namespace {
 
 constexpr size_t kMaxQuads = 2048;
+
+/// What the batch being drawn takes, kept from batch to batch so that a steady frame allocates nothing.
+RunStatic<DrawCall> drawCall;
 
 /// How many pixels the whole of a quad's texture would span, going by two of the quad's sides.
 Vec2 ShownSize(const View& view, const Painter::Corners& corners, const Painter::UvCorners& uvs) {
@@ -79,60 +83,47 @@ void Painter::CreateBuffers() {
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
 }
 
-void Painter::ApplyClipAndStencil() const {
-  Scissor(batchScope.clip);
-  if (batchScope.stencil == Stencil::Ignore) return;
-  const bool writes = batchScope.stencil == Stencil::Write;
-  glEnable(GL_STENCIL_TEST);
-  glStencilFunc(writes                                  ? GL_ALWAYS
-                : batchScope.stencil == Stencil::Inside ? GL_EQUAL
-                                                        : GL_NOTEQUAL,
-                batchScope.stencilValue, 255);
-  glStencilOp(GL_KEEP, GL_KEEP, writes ? GL_REPLACE : GL_KEEP);
-}
-
-void Painter::Sketch() const {
-  Fingerprint print;
-  print.Add(view.viewProjection).Add(view.depthTest).Add(brush.texture).Add(brush.edge.has_value());
-  print.Add(batchScope.stencil).Add(batchScope.stencilValue).Add(batchScope.clip.has_value());
-  if (batchScope.clip) print.Add(*batchScope.clip);
-  if (brush.material) print.Add(*brush.material);
-  print.AddBytes(vertices.data(), vertices.size() * sizeof(Vertex));
-  Damage::Reach reach(view);
-  for (const Vertex& vertex : vertices) reach.Add(vertex.position);
-  if (batchScope.clip) reach.Clip({glm::round(batchScope.clip->min), glm::round(batchScope.clip->max)});
-  Damage::Note(print, reach.Pixels());
-}
-
 void Painter::Flush() {
   if (vertices.empty()) return;
-  if (Damage::Sketching()) Sketch();
-  if (!Damage::Shows()) {
-    vertices.clear();
-    return;
-  }
   std::string_view fragment = brush.edge ? "text" : "sprite";
   if (brush.material && !brush.material->shader.empty()) fragment = brush.material->shader;
   if (batchScope.stencil == Stencil::Write) fragment = "mask";
+  constexpr DrawCall::Stencil kStencils[] = {DrawCall::Stencil::kIgnore, DrawCall::Stencil::kWrite,
+                                             DrawCall::Stencil::kInside, DrawCall::Stencil::kOutside};
+  DrawCall& call = *drawCall;
+  call.Begin(Program::Find("sprite", fragment), {.blend = true,
+                                                 .depthTest = view.depthTest,
+                                                 .stencil = kStencils[int(batchScope.stencil)],
+                                                 .stencilValue = uint8_t(batchScope.stencilValue),
+                                                 .clipped = batchScope.clip.has_value(),
+                                                 .clip = batchScope.clip.value_or(Rect{})});
+  call.Set("viewProjection", view.viewProjection);
+  if (brush.material) call.SetProperties(*brush.material);
+  call.Bind(0, brush.texture);
 
-  if (Program* program = Program::Use("sprite", fragment)) {
+  Fingerprint print;
+  if (Damage::Printing()) call.AddTo(print.AddBytes(vertices.data(), vertices.size() * sizeof(Vertex)));
+  const std::string_view name = brush.material && !brush.material->name.empty()
+                                    ? std::string_view(brush.material->name)
+                                    : "flat things";
+  if (Damage::Shows(name, print, Damage::Sketching() ? Reach() : std::nullopt) && call.Apply()) {
     if (!vertexArray) CreateBuffers();
-    program->Set("viewProjection", view.viewProjection);
-    if (brush.material) program->SetProperties(*brush.material);
-    BindTexture(brush.texture, 0);
-    glEnable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    Switch(GL_DEPTH_TEST, view.depthTest);
-    glDepthMask(GL_FALSE);
-    ApplyClipAndStencil();
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     FillBuffer(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, GLsizei(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    // Whatever comes next, a clear or a copy, is not to be clipped.
     Scissor(std::nullopt);
     glDisable(GL_STENCIL_TEST);
   }
   vertices.clear();
+}
+
+std::optional<Rect> Painter::Reach() const {
+  Damage::Reach reach(view);
+  for (const Vertex& vertex : vertices) reach.Add(vertex.position);
+  if (batchScope.clip) reach.Clip({glm::round(batchScope.clip->min), glm::round(batchScope.clip->max)});
+  return reach.Pixels();
 }
 
 }  // namespace pelora

@@ -72,9 +72,8 @@ class Painter {
 
   Pixel Premultiplied(Color color) const;
   void CreateBuffers();
-  void ApplyClipAndStencil() const;
-  /// Notes the batch for the damage, in place of drawing it.
-  void Sketch() const;
+  /// The pixels that the batch may touch.
+  std::optional<Rect> Reach() const;
 
   View view;
   Brush brush;

@@ -118,9 +118,7 @@ struct Gatherer {
 };
 
 void Clear(std::optional<Color> color) {
-  if (Damage::Sketching())
-    return Damage::Note(Fingerprint().Add(color.has_value()).Add(color.value_or(kClear)));
-  Damage::Shows();
+  if (!Damage::Shows("a clear", Fingerprint().Add(color.has_value()).Add(color.value_or(kClear)))) return;
   if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
@@ -182,10 +180,7 @@ void DrawCameras(Framebuffer& result, std::unique_ptr<Framebuffer>& multisampled
   const bool smooth = anySolid && Application::QualityLevel() > 0;
   Framebuffer& buffer = smooth ? Sized(multisampled, result.size, kSamples) : result;
   const bool sketching = Damage::Sketching();
-  if (sketching) {
-    Damage::Note(Fingerprint().Add(smooth));
-  } else {
-    Damage::Shows();
+  if (Damage::Shows("the cameras' buffer", Fingerprint().Add(smooth))) {
     buffer.Bind();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -311,6 +306,8 @@ bool DrawScreen(bool whole) {
   }
   return true;
 }
+
+void DrawWholeNext() { Damage::Forget(); }
 
 void CopyScreenToWindow() {
   Host& host = *GetPlatform().host;

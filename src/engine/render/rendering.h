@@ -8,6 +8,8 @@ namespace pelora::Rendering {
 /// All cameras and canvases, into the screen's own buffer. False when the machine cannot draw. A game frame
 /// may let a picture's half stand in while the whole is decoded; a `whole` picture, as for a capture, waits.
 bool DrawScreen(bool whole = false);
+/// The next DrawScreen draws the whole screen, keeping nothing of the last picture.
+void DrawWholeNext();
 /// These two follow a DrawScreen.
 void CopyScreenToWindow();
 Bitmap ReadScreen();
