@@ -16,8 +16,9 @@ class GlSurface {
   SDL_Window* Handle() const { return window.get(); }
   /// In pixels.
   Int2 Size() const;
-  /// Whether what was drawn into the window stays there after it is shown.
-  bool KeepsPicture() const { return keepsPicture; }
+  /// Whether what was drawn into the window stays there after it is shown. Not while the window's buffer
+  /// has a size other than the one that `Size` still answers.
+  bool KeepsPicture() const;
 
  private:
   Owned<SDL_Window, SDL_DestroyWindow> window;

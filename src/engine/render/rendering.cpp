@@ -22,6 +22,10 @@ constexpr int kSamples = 4;
 constexpr Color kSideBars = Color::Hex(0x5b3550);
 /// Past this many rectangles drawn and not yet copied to the window, one round them all is copied instead.
 constexpr size_t kMostCopies = 4;
+/// When the window changes, its buffer is made anew, with undefined pixels, as the display is next asked for
+/// its size: that may be a frame after the game sees the change. Until the buffer has been given the whole
+/// screen this many times, it is given the whole screen again.
+constexpr int kWholeCopiesAfterChange = 2;
 
 /// One thing that a camera sees: a renderer or a whole canvas.
 struct Item {
@@ -53,6 +57,7 @@ struct State {
   std::optional<Shown> shown;
   /// What has been drawn into the screen since it was last copied to the window.
   std::vector<Rect> unshown;
+  int wholeCopiesDue = 0;
 };
 RunStatic<State> state;
 
@@ -317,10 +322,14 @@ void CopyScreenToWindow() {
   const State::Shown now{state->screen->size, host.WindowSize(), Screen::WindowOffset()};
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   // A window that kept the last picture, laid out as now, needs only what was drawn since.
-  if (host.KeepsPicture() && std::exchange(state->shown, now) == now) {
+  if (!host.KeepsPicture() || std::exchange(state->shown, now) != now)
+    state->wholeCopiesDue = kWholeCopiesAfterChange;
+  if (state->wholeCopiesDue == 0) {
     for (const Rect& pixels : state->unshown) state->screen->CopyTo(0, now.offset, pixels);
   } else {
-    if (now.screen != now.window) Clear(kSideBars);
+    --state->wholeCopiesDue;
+    // Side bars or not, for the buffer may already be larger than the window that the game has seen.
+    Clear(kSideBars);
     state->screen->CopyTo(0, now.offset);
   }
   state->unshown.clear();
