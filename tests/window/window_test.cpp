@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/input/input.h"
+#include "engine/render/damage.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -35,16 +36,19 @@ class Witness : public Component {
   void OnPause(bool paused) override { EngineLog::Info("paused {}", paused); }
 };
 
-/// Resizes the window to each width in turn from within a frame, after the events were taken and before
-/// anything is drawn, as the display may at any moment. It keeps what the window showed after each of the
-/// next frames; between resizes it lets the window settle.
-class Resizer : public Component {
+/// Resizes the window to each width in turn from within a frame, as the display may at any moment: after the
+/// events were taken and before anything is drawn, or while the screen is drawn. It keeps what the window
+/// showed after each of the next frames; between resizes it lets the window settle.
+class Resizer : public Drawable {
  public:
+  enum Moment { kBeforeDrawing, kWhileDrawing };
   static constexpr int kFramesSeen = 3, kSettlingFrames = 20;
   static inline const std::vector<int> kWidths{200, 400, 320, 400, 240};
+  static constexpr Color kEven = Color::Hex(0x208040), kOdd = Color::Hex(0x2040c0);
 
-  Resizer(const VirtualDisplay& display, std::vector<std::pair<int, Bitmap>>& seen, std::atomic<bool>& done)
-      : display(display), seen(seen), done(done) {}
+  Resizer(Moment moment, const VirtualDisplay& display, std::vector<std::pair<int, Bitmap>>& seen,
+          std::atomic<bool>& done)
+      : moment(moment), display(display), seen(seen), done(done) {}
 
   void Update() override {
     // Something changes in every frame, so that every frame draws a part of the screen again.
@@ -55,26 +59,33 @@ class Resizer : public Component {
     if (next >= int(kWidths.size())) {
       done = true;
     } else if (after == 0) {
-      EXPECT_EQ(std::system(fmt::format("xdotool search --name Pelora windowsize --sync %1 {} 400",
-                                        kWidths[size_t(next)])
-                                .c_str()),
-                0);
+      width = kWidths[size_t(next)];
+      if (moment == kBeforeDrawing) Resize();
     } else if (after <= kFramesSeen) {
       // The display has shown the last frame by then.
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
       const Bitmap picture = display.Picture();
-      const int width = kWidths[size_t(next)];
       seen.emplace_back(width, picture.Cropped({0, 0}, {width, picture.height}));
     }
   }
 
-  static constexpr Color kEven = Color::Hex(0x208040), kOdd = Color::Hex(0x2040c0);
+  void Draw(Painter&, const Mat4&) override {
+    if (moment == kWhileDrawing && !Damage::Sketching() && width != shownWidth) Resize();
+  }
 
  private:
+  void Resize() {
+    shownWidth = width;
+    const std::string command =
+        fmt::format("xdotool search --name Pelora windowsize --sync %1 {} 400", width);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+  }
+
+  Moment moment;
   const VirtualDisplay& display;
   std::vector<std::pair<int, Bitmap>>& seen;
   std::atomic<bool>& done;
-  int frame = 0;
+  int frame = 0, width = 400, shownWidth = 400;
 };
 
 class WindowTest : public MachineTest {
@@ -166,9 +177,11 @@ TEST_F(WindowTest, SparklesThatFadeLeaveNothingInTheWindow) {
       BuildShowcase);
 }
 
+class ResizedWindowTest : public WindowTest, public testing::WithParamInterface<Resizer::Moment> {};
+
 // The window's buffer is made anew at each new size, and holds nothing drawn until the game gives it the
 // whole screen. Outside the rows of the square, every row is the same: side bars and the blank between.
-TEST_F(WindowTest, AResizedWindowShowsOnlyWhatTheGameDrew) {
+TEST_P(ResizedWindowTest, ShowsOnlyWhatTheGameDrew) {
   std::vector<std::pair<int, Bitmap>> seen;
   std::atomic<bool> done = false;
   Play([&] { EXPECT_TRUE(Eventually([&] { return done.load(); }, 60)); },
@@ -176,7 +189,7 @@ TEST_F(WindowTest, AResizedWindowShowsOnlyWhatTheGameDrew) {
          Object& canvas = scene.AddChild("Canvas").Add<Canvas>().object;
          Image& square = AddImage(canvas, "Square", "", {200, 200});
          square.object.Anchored(Anchor::kTop, {0, -200});
-         square.object.Add<Resizer>(*display, seen, done);
+         square.object.Add<Resizer>(GetParam(), *display, seen, done);
        });
   ASSERT_EQ(seen.size(), Resizer::kWidths.size() * Resizer::kFramesSeen);
   const std::vector<Pixel> drawn{Pixel::From(Color::Hex(0xfff1dc)), Pixel::From(Color::Hex(0x5b3550)),
@@ -205,6 +218,12 @@ TEST_F(WindowTest, AResizedWindowShowsOnlyWhatTheGameDrew) {
     EXPECT_LT(squareRows, picture.height / 2) << frame;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AtAnyMoment, ResizedWindowTest,
+                         testing::Values(Resizer::kBeforeDrawing, Resizer::kWhileDrawing),
+                         [](const auto& info) {
+                           return info.param == Resizer::kBeforeDrawing ? "BeforeDrawing" : "WhileDrawing";
+                         });
 
 TEST_F(WindowTest, TheLoopKeepsToSixtyFramesAndIdlesOutOfSight) {
   Play([&] {

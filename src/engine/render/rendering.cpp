@@ -22,9 +22,9 @@ constexpr int kSamples = 4;
 constexpr Color kSideBars = Color::Hex(0x5b3550);
 /// Past this many rectangles drawn and not yet copied to the window, one round them all is copied instead.
 constexpr size_t kMostCopies = 4;
-/// When the window changes, its buffer is made anew, with undefined pixels, as the display is next asked for
-/// its size: that may be a frame after the game sees the change. Until the buffer has been given the whole
-/// screen this many times, it is given the whole screen again.
+/// A window that changes size gets a new buffer, whose pixels are undefined, when it is next drawn into. The
+/// software rasteriser makes it at the very copy that follows the change; a display that makes it a frame
+/// later would otherwise be given only a part. So the whole screen is copied this many times after a change.
 constexpr int kWholeCopiesAfterChange = 2;
 
 /// One thing that a camera sees: a renderer or a whole canvas.
