@@ -68,15 +68,15 @@ bool GlSurface::MakeCurrent() {
   return !failed;
 }
 
-bool GlSurface::KeepsPicture() const {
-  if (!keepsPicture) return false;
-  // EGL asks the display itself, so it learns of a new size before SDL has passed on the event, and makes
-  // the buffer anew as it next draws.
+Int2 GlSurface::BufferSize() const {
   const EGLDisplay display = eglGetCurrentDisplay();
   const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
   Int2 size(0);
-  return eglQuerySurface(display, surface, EGL_WIDTH, &size.x) &&
-         eglQuerySurface(display, surface, EGL_HEIGHT, &size.y) && size == Size();
+  if (display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+      eglQuerySurface(display, surface, EGL_WIDTH, &size.x) &&
+      eglQuerySurface(display, surface, EGL_HEIGHT, &size.y))
+    return size;
+  return Size();
 }
 
 Int2 GlSurface::Size() const {

@@ -321,15 +321,17 @@ void CopyScreenToWindow() {
   Host& host = *GetPlatform().host;
   const State::Shown now{state->screen->size, host.WindowSize(), Screen::WindowOffset()};
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  // A window that kept the last picture, laid out as now, needs only what was drawn since.
-  if (!host.KeepsPicture() || std::exchange(state->shown, now) != now)
+  // A window that kept the last picture, laid out as now, needs only what was drawn since. Its buffer may
+  // already have a size that the game has not yet seen, and then it holds nothing drawn.
+  const bool keeps = host.KeepsPicture();
+  if (!keeps || host.WindowBufferSize() != now.window || std::exchange(state->shown, now) != now)
     state->wholeCopiesDue = kWholeCopiesAfterChange;
   if (state->wholeCopiesDue == 0) {
     for (const Rect& pixels : state->unshown) state->screen->CopyTo(0, now.offset, pixels);
   } else {
     --state->wholeCopiesDue;
-    // Side bars or not, for the buffer may already be larger than the window that the game has seen.
-    Clear(kSideBars);
+    // A kept window's buffer is cleared even without side bars: it may be larger than the screen.
+    if (keeps || now.screen != now.window) Clear(kSideBars);
     state->screen->CopyTo(0, now.offset);
   }
   state->unshown.clear();
