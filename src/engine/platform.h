@@ -74,6 +74,9 @@ class Host {
   /// Whether the window's picture is kept from one frame to the next, so that only what changed need be
   /// copied to it. Most displays promise nothing of the kind.
   virtual bool KeepsPicture() { return false; }
+  /// The size of the window's buffer as the display has it now, which can be ahead of `WindowSize` while
+  /// the window is resized.
+  virtual Int2 WindowBufferSize() { return WindowSize(); }
   virtual Insets UnsafeInsets() = 0;
   virtual float Dpi() = 0;
   /// Two lower-case letters.

@@ -68,6 +68,17 @@ bool GlSurface::MakeCurrent() {
   return !failed;
 }
 
+Int2 GlSurface::BufferSize() const {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  Int2 size(0);
+  if (display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+      eglQuerySurface(display, surface, EGL_WIDTH, &size.x) &&
+      eglQuerySurface(display, surface, EGL_HEIGHT, &size.y))
+    return size;
+  return Size();
+}
+
 Int2 GlSurface::Size() const {
   Int2 size(0);
   if (window) SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);

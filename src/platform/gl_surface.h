@@ -16,6 +16,9 @@ class GlSurface {
   SDL_Window* Handle() const { return window.get(); }
   /// In pixels.
   Int2 Size() const;
+  /// The size that EGL gives the window's buffer: EGL asks the display itself, so it learns of a new size
+  /// before SDL has passed on the event. `Size` where EGL cannot be asked.
+  Int2 BufferSize() const;
   /// Whether what was drawn into the window stays there after it is shown.
   bool KeepsPicture() const { return keepsPicture; }
 

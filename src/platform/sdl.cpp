@@ -33,9 +33,14 @@ SdlSubsystem::~SdlSubsystem() {
 
 #ifdef __SANITIZE_ADDRESS__
 // For the leak checker. What the graphics driver holds would look lost once SDL has unloaded it, and no
-// suppression can name an unloaded library, so nothing is unloaded. SDL's use of D-Bus does leak.
+// suppression can name an unloaded library, so nothing is unloaded. Some of the libraries that SDL loads do
+// leak; outside_leaks.supp names them.
 extern "C" int dlclose(void*) noexcept { return 0; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return
+#include "outside_leaks.inc"
+      ;
+}
 // GCC 12's checker now and then misjudges where a loaded library keeps its thread-local data, and then
 // crashes reading it. That data is still searched, as memory that the loader allocated.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

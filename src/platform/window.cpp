@@ -92,6 +92,7 @@ class VisibleWindow final : public SdlWindow {
   bool BeginDrawing() override { return surface.MakeCurrent(); }
   Int2 WindowSize() override { return surface.Size(); }
   bool KeepsPicture() override { return surface.KeepsPicture(); }
+  Int2 WindowBufferSize() override { return surface.BufferSize(); }
 
   float Dpi() override {
     float dpi = 0;

@@ -6,7 +6,10 @@
 #include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/input/input.h"
+#include "engine/render/damage.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "platform/machine_test.h"
 #include "support/pixels.h"
 #include "support/showcase.h"
@@ -31,6 +34,58 @@ class Witness : public Component {
     if (!Input::TypedText().empty()) EngineLog::Info("typed {}", Input::TypedText());
   }
   void OnPause(bool paused) override { EngineLog::Info("paused {}", paused); }
+};
+
+/// Resizes the window to each width in turn from within a frame, as the display may at any moment: after the
+/// events were taken and before anything is drawn, or while the screen is drawn. It keeps what the window
+/// showed after each of the next frames; between resizes it lets the window settle.
+class Resizer : public Drawable {
+ public:
+  enum Moment { kBeforeDrawing, kWhileDrawing };
+  static constexpr int kFramesSeen = 3, kSettlingFrames = 20;
+  static inline const std::vector<int> kWidths{200, 400, 320, 400, 240};
+  static constexpr Color kEven = Color::Hex(0x208040), kOdd = Color::Hex(0x2040c0);
+
+  Resizer(Moment moment, const VirtualDisplay& display, std::vector<std::pair<int, Bitmap>>& seen,
+          std::atomic<bool>& done)
+      : moment(moment), display(display), seen(seen), done(done) {}
+
+  void Update() override {
+    // Something changes in every frame, so that every frame draws a part of the screen again.
+    object.Get<Image>()->color = frame % 2 ? kOdd : kEven;
+    const int step = frame++ - kSettlingFrames;
+    const int period = kFramesSeen + kSettlingFrames, next = step / period, after = step % period;
+    if (step < 0 || done) return;
+    if (next >= int(kWidths.size())) {
+      done = true;
+    } else if (after == 0) {
+      width = kWidths[size_t(next)];
+      if (moment == kBeforeDrawing) Resize();
+    } else if (after <= kFramesSeen) {
+      // The display has shown the last frame by then.
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      const Bitmap picture = display.Picture();
+      seen.emplace_back(width, picture.Cropped({0, 0}, {width, picture.height}));
+    }
+  }
+
+  void Draw(Painter&, const Mat4&) override {
+    if (moment == kWhileDrawing && !Damage::Sketching() && width != shownWidth) Resize();
+  }
+
+ private:
+  void Resize() {
+    shownWidth = width;
+    const std::string command =
+        fmt::format("xdotool search --name Pelora windowsize --sync %1 {} 400", width);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+  }
+
+  Moment moment;
+  const VirtualDisplay& display;
+  std::vector<std::pair<int, Bitmap>>& seen;
+  std::atomic<bool>& done;
+  int frame = 0, width = 400, shownWidth = 400;
 };
 
 class WindowTest : public MachineTest {
@@ -121,6 +176,54 @@ TEST_F(WindowTest, SparklesThatFadeLeaveNothingInTheWindow) {
       },
       BuildShowcase);
 }
+
+class ResizedWindowTest : public WindowTest, public testing::WithParamInterface<Resizer::Moment> {};
+
+// The window's buffer is made anew at each new size, and holds nothing drawn until the game gives it the
+// whole screen. Outside the rows of the square, every row is the same: side bars and the blank between.
+TEST_P(ResizedWindowTest, ShowsOnlyWhatTheGameDrew) {
+  std::vector<std::pair<int, Bitmap>> seen;
+  std::atomic<bool> done = false;
+  Play([&] { EXPECT_TRUE(Eventually([&] { return done.load(); }, 60)); },
+       [&](Object& scene) {
+         Object& canvas = scene.AddChild("Canvas").Add<Canvas>().object;
+         Image& square = AddImage(canvas, "Square", "", {200, 200});
+         square.object.Anchored(Anchor::kTop, {0, -200});
+         square.object.Add<Resizer>(GetParam(), *display, seen, done);
+       });
+  ASSERT_EQ(seen.size(), Resizer::kWidths.size() * Resizer::kFramesSeen);
+  const std::vector<Pixel> drawn{Pixel::From(Color::Hex(0xfff1dc)), Pixel::From(Color::Hex(0x5b3550)),
+                                 Pixel::From(Resizer::kEven), Pixel::From(Resizer::kOdd)};
+  const auto square = [&](Pixel pixel) { return pixel == drawn[2] || pixel == drawn[3]; };
+  for (size_t i = 0; i < seen.size(); ++i) {
+    const auto& [width, picture] = seen[i];
+    int strange = 0, unlike = 0, squareRows = 0;
+    std::optional<std::span<const Pixel>> plain;
+    for (int y = 0; y < picture.height; ++y) {
+      const std::span<const Pixel> row(&picture.pixels[size_t(y * width)], size_t(width));
+      strange += int(std::ranges::count_if(row, [&](Pixel pixel) {
+        return std::ranges::find(drawn, Pixel{pixel.r, pixel.g, pixel.b, 255}) == drawn.end();
+      }));
+      if (std::ranges::any_of(row, square)) {
+        ++squareRows;
+      } else if (!plain) {
+        plain = row;
+      } else {
+        unlike += !std::ranges::equal(row, *plain);
+      }
+    }
+    const std::string frame = fmt::format("frame {} after the resize to {}", i % Resizer::kFramesSeen, width);
+    EXPECT_EQ(strange, 0) << frame;
+    EXPECT_EQ(unlike, 0) << frame;
+    EXPECT_LT(squareRows, picture.height / 2) << frame;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtAnyMoment, ResizedWindowTest,
+                         testing::Values(Resizer::kBeforeDrawing, Resizer::kWhileDrawing),
+                         [](const auto& info) {
+                           return info.param == Resizer::kBeforeDrawing ? "BeforeDrawing" : "WhileDrawing";
+                         });
 
 TEST_F(WindowTest, TheLoopKeepsToSixtyFramesAndIdlesOutOfSight) {
   Play([&] {

@@ -22,6 +22,10 @@ constexpr int kSamples = 4;
 constexpr Color kSideBars = Color::Hex(0x5b3550);
 /// Past this many rectangles drawn and not yet copied to the window, one round them all is copied instead.
 constexpr size_t kMostCopies = 4;
+/// A window that changes size gets a new buffer, whose pixels are undefined, when it is next drawn into. The
+/// software rasteriser makes it at the very copy that follows the change; a display that makes it a frame
+/// later would otherwise be given only a part. So the whole screen is copied this many times after a change.
+constexpr int kWholeCopiesAfterChange = 2;
 
 /// One thing that a camera sees: a renderer or a whole canvas.
 struct Item {
@@ -53,6 +57,7 @@ struct State {
   std::optional<Shown> shown;
   /// What has been drawn into the screen since it was last copied to the window.
   std::vector<Rect> unshown;
+  int wholeCopiesDue = 0;
 };
 RunStatic<State> state;
 
@@ -313,11 +318,17 @@ void CopyScreenToWindow() {
   Host& host = *GetPlatform().host;
   const State::Shown now{state->screen->size, host.WindowSize(), Screen::WindowOffset()};
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  // A window that kept the last picture, laid out as now, needs only what was drawn since.
-  if (host.KeepsPicture() && std::exchange(state->shown, now) == now) {
+  // A window that kept the last picture, laid out as now, needs only what was drawn since. Its buffer may
+  // already have a size that the game has not yet seen, and then it holds nothing drawn.
+  const bool keeps = host.KeepsPicture();
+  if (!keeps || host.WindowBufferSize() != now.window || std::exchange(state->shown, now) != now)
+    state->wholeCopiesDue = kWholeCopiesAfterChange;
+  if (state->wholeCopiesDue == 0) {
     for (const Rect& pixels : state->unshown) state->screen->CopyTo(0, now.offset, pixels);
   } else {
-    if (now.screen != now.window) Clear(kSideBars);
+    --state->wholeCopiesDue;
+    // A kept window's buffer is cleared even without side bars: it may be larger than the screen.
+    if (keeps || now.screen != now.window) Clear(kSideBars);
     state->screen->CopyTo(0, now.offset);
   }
   state->unshown.clear();
