@@ -89,8 +89,8 @@ void RunWindowLoop(GlSurface& surface, Game& game) {
       SDL_WaitEventTimeout(nullptr, kIdleMilliseconds);
       pacer.Restart();
     } else {
-      game.Frame(seconds, true);
-      SDL_GL_SwapWindow(surface.Handle());
+      // A frame of a game at rest may leave the last picture up (engine/pace.h).
+      if (game.Frame(seconds, true)) SDL_GL_SwapWindow(surface.Handle());
       seconds = pacer.AwaitFrame();
     }
   }
