@@ -1,6 +1,7 @@
 #include "engine/application.h"
 
 #include "engine/core/run_static.h"
+#include "engine/pace.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/life_cycle.h"
 
@@ -23,7 +24,10 @@ std::string Application::Setting(std::string_view key) {
 
 void Application::SendFocus(bool focused) { LifeCycle::SendFocus(focused); }
 int Application::TargetFrameRate() { return targetFrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = std::max(framesPerSecond, 1); }
+void Application::SetTargetFrameRate(int framesPerSecond) {
+  targetFrameRate = std::max(framesPerSecond, 1);
+  Pace::NoteRateAsked();
+}
 int Application::QualityLevel() { return qualityLevel; }
 void Application::SetQualityLevel(int level) { qualityLevel = std::clamp(level, 0, 1); }
 

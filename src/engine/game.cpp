@@ -3,10 +3,12 @@
 #include <stdexcept>
 
 #include "engine/audio/audio.h"
+#include "engine/audio/microphone.h"
 #include "engine/core/random.h"
 #include "engine/core/run_static.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/pace.h"
 #include "engine/physics/physics.h"
 #include "engine/preferences.h"
 #include "engine/render/rendering.h"
@@ -42,8 +44,8 @@ Game::~Game() {
   current = nullptr;
 }
 
-void Game::Frame(float seconds, bool draw) {
-  if (inBackground) return;
+bool Game::Frame(float seconds, bool draw) {
+  if (inBackground) return false;
   Time::Advance(seconds);
   Scenes::AdvanceLoads();
   Canvas::FitAll();
@@ -59,9 +61,13 @@ void Game::Frame(float seconds, bool draw) {
   LifeCycle::RunLateUpdates();
   LifeCycle::DestroyDoomed();
   Audio::Update();
-  if (draw && Rendering::DrawScreen()) Rendering::CopyScreenToWindow();
+  const auto& microphone = GetPlatform().microphone;
+  if (Scenes::ActivatedThisFrame() || (microphone && microphone->IsRecording())) Pace::Stir();
+  const bool due = Pace::TakeFrame(seconds);
+  if (draw && due && Rendering::DrawScreen()) Rendering::CopyScreenToWindow();
   Routines::StepEndOfFrame();
   Preferences::Commit();
+  return due;
 }
 
 void Game::RunFixedSteps() {

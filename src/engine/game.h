@@ -12,8 +12,9 @@ class Game {
   Game(const Game&) = delete;
   ~Game();
 
-  /// One frame. With `draw`, the picture is left in the window's back buffer.
-  void Frame(float seconds, bool draw);
+  /// One frame; true when its picture is due (engine/pace.h). With `draw`, that picture is left in the
+  /// window's back buffer.
+  bool Frame(float seconds, bool draw);
   /// Draws the game as it stands and waits until the picture is complete.
   void DrawAndFinish();
 

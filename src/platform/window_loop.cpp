@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/application.h"
+#include "engine/pace.h"
 #include "platform/window_input.h"
 
 namespace pelora {
@@ -60,6 +61,9 @@ void TakeWindowEvent(const SDL_WindowEvent& event, Game& game) {
     case SDL_WINDOWEVENT_RESTORED: return game.SetInBackground(false);
     case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SendFocus(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return Application::SendFocus(false);
+    // A window that was resized or uncovered is shown again at once, at rest or not.
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED: return Pace::Stir();
   }
 }
 
@@ -89,8 +93,8 @@ void RunWindowLoop(GlSurface& surface, Game& game) {
       SDL_WaitEventTimeout(nullptr, kIdleMilliseconds);
       pacer.Restart();
     } else {
-      game.Frame(seconds, true);
-      SDL_GL_SwapWindow(surface.Handle());
+      // A frame of a game at rest may leave the last picture up (engine/pace.h).
+      if (game.Frame(seconds, true)) SDL_GL_SwapWindow(surface.Handle());
       seconds = pacer.AwaitFrame();
     }
   }

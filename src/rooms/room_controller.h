@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/pace.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "frame/scene_manager.h"
@@ -90,7 +91,11 @@ class RoomController : public Component {
   Ref<Camera> cam;
   PointingHand lastHand;
 
-  void Start() override { cam = Camera::Main(); }
+  /// A room at rest shows its idle loops at a resting pace.
+  void Start() override {
+    cam = Camera::Main();
+    Pace::AllowRest(*this);
+  }
 
  private:
   std::set<const Pulse*> swept;

@@ -88,9 +88,9 @@ Driver::Driver(const DriverOptions& options) : run(std::make_unique<Run>()) {
 // Here, and not with the other members: the calendar is still asked while the game is torn down.
 Driver::~Driver() { run->game.reset(); }
 
-void Driver::Frame(float seconds) {
+bool Driver::Frame(float seconds) {
   ++run->frames;
-  run->game->Frame(seconds, false);
+  return run->game->Frame(seconds, false);
 }
 
 std::vector<double> Driver::Step(float seconds, bool draw) {

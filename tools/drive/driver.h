@@ -44,7 +44,8 @@ class Driver {
 
   /// Answers how many milliseconds each frame took.
   std::vector<double> Step(float seconds, bool draw = false);
-  void Frame(float seconds = 1.0f / 60);
+  /// True when the game would show its picture (engine/pace.h).
+  bool Frame(float seconds = 1.0f / 60);
 
   /// Each is one event and one frame.
   void Down(Vec2 point, int finger = 0);

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include "engine/core/time.h"
+#include "engine/pace.h"
 
 namespace pelora {
 namespace {
@@ -89,6 +90,7 @@ void Animator::Enter(std::string_view state, float fade, float normalizedTime) {
     layer.time = normalizedTime * LengthOf(*found->clip);
     layer.fade = layer.fadeLeft = fade;
     layer.settled = false;
+    layer.idle = Pace::IsResting();
     ++layer.entries;
     // Fading from the pose on show, not from the old clip, keeps an interrupted fade smooth.
     Bind(*found);
@@ -105,7 +107,7 @@ void Animator::Reset() {
   for (Layer& layer : layers) {
     layer.current = 0;
     layer.time = layer.fadeLeft = 0;
-    layer.settled = false;
+    layer.settled = layer.idle = false;
     ++layer.entries;
   }
   triggers.clear();
@@ -128,6 +130,9 @@ void Animator::Animate() {
     if (layer.states.empty()) continue;
     TakeTransition(layer);
     Advance(layer, seconds);
+    // A loop is idle; a fade or a clip that plays once is not, unless the scene rested when it began.
+    const bool moving = layer.fadeLeft > 0 || (!layer.states[layer.current].clip->loop && !layer.settled);
+    if (moving && !layer.idle && layer.weight > 0) Pace::Stir();
     if (!object.IsActive()) return;
   }
   Show();

@@ -76,6 +76,7 @@ class Animator : public Component {
     float fade = 0, fadeLeft = 0;
     int entries = 0;       // Tells whether an event's listener has changed the state.
     bool settled = false;  // The clip's last pose has been shown.
+    bool idle = false;     // Entered while the scene rested: one of its idle moves.
   };
   struct Channel {
     Binding binding;

@@ -7,6 +7,7 @@
 #include "engine/audio/microphone.h"
 #include "engine/core/run_static.h"
 #include "engine/core/time.h"
+#include "engine/pace.h"
 #include "engine/platform.h"
 
 namespace pelora {
@@ -129,6 +130,8 @@ void Audio::SetPlayListener(std::function<void(std::string_view)> listener) {
 void Audio::Update() {
   for (Voice& voice : state->voices) {
     if (voice.begun && !voice.held && !voice.loops) voice.secondsLeft -= Time::UnscaledDelta();
+    // A source's own clip, neither looping nor a one-shot, is speech played back, and moves a mouth.
+    if (!voice.loops && !voice.isOneShot && !voice.paused) Pace::Stir();
   }
   // The device runs a little behind the game, so a voice whose time is up is left to ring out.
   std::erase_if(state->voices, [](const Voice& voice) { return voice.secondsLeft <= 0; });

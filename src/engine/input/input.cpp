@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/run_static.h"
+#include "engine/pace.h"
 
 namespace pelora::Input {
 namespace {
@@ -83,6 +84,7 @@ void BeginFrame() {
 
   auto next = state->queue.begin();
   while (next != state->queue.end() && Apply(*next)) ++next;
+  if (next != state->queue.begin() || !state->touches.empty()) Pace::Stir();
   state->queue.erase(state->queue.begin(), next);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/run_static.h"
 #include "engine/core/time.h"
+#include "engine/pace.h"
 #include "engine/render/painter.h"
 
 namespace pelora {
@@ -67,6 +68,8 @@ void ParticleSystem::LateUpdate() {
     particle.angle += particle.spin * seconds;
   }
   std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+  // An endless stream is an idle loop; a burst and what is left of it are not.
+  if (!settings.loop && IsPlaying()) Pace::Stir();
 
   if (!emitting) return;
   owed += settings.rate * seconds;

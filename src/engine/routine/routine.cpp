@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_static.h"
 #include "engine/core/time.h"
+#include "engine/pace.h"
 #include "engine/scene/object.h"
 
 namespace pelora {
@@ -29,6 +30,8 @@ struct RunningRoutine : Tracked {
   void Run() {
     try {
       while (!ended && (!waiting || IsDue())) {
+        // One that wakes frame after frame moves something; one that waits longer keeps time.
+        if (waiting && !idle && Time::Frame() <= waitingSince + 1) Pace::Stir();
         waiting = false;
         innermost.resume();
         if (innermost.done()) Leave();
@@ -43,6 +46,8 @@ struct RunningRoutine : Tracked {
 
   Ref<Component> host;
   bool ended = false, waiting = false;
+  /// Started while the scene rested: one of its idle moves.
+  bool idle = Pace::IsResting();
   int64_t waitingSince = 0;
 
  private:

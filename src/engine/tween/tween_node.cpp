@@ -4,6 +4,7 @@
 
 #include "engine/core/run_static.h"
 #include "engine/core/time.h"
+#include "engine/pace.h"
 
 namespace pelora {
 namespace {
@@ -126,6 +127,8 @@ void Tweens::Step() {
     const float delta = node.unscaledTime ? Time::UnscaledDelta() : Time::Delta();
     if (node.paused || node.complete || delta <= 0) return;
     node.position += delta;
+    // An endless loop is an idle one; a tween that waits out its delay moves nothing yet.
+    if (node.loops >= 0 && node.position >= node.delay) Pace::Stir();
     // The margin keeps rounding from costing a whole frame.
     node.PlayTo(float(node.position + 1e-6));
   });

@@ -1,3 +1,4 @@
+#include "engine/pace.h"
 #include "frame/save_manager.h"
 #include "house_test.h"
 #include "pet/player_status.h"
@@ -26,6 +27,32 @@ TEST_F(RoomTest, TheHandLeadsFromOneThingToTheNextAcrossRestarts) {
     EXPECT_EQ(HandTarget(), "");
   }
   EXPECT_EQ(Reported({"FTUE_STEP", "HIT_ENTRANCE_CUPCAKE_TABLE"}), 1);
+}
+
+// A room left alone shows every other picture, however Pelora idles; a finger is shown in the very next one.
+TEST_F(RoomTest, ARoomLeftAloneRestsAndATouchIsShownInTheNextFrame) {
+  for (const char* room : {"Entrance", "Kitchen", "BedRoom", "Garden"}) {
+    SCOPED_TRACE(room);
+    Enter(room);
+    ASSERT_TRUE(WaitUntil(Pace::IsResting, 20));
+    int shown = 0;
+    for (int frame = 0; frame < 30; ++frame) shown += game->Frame();
+    EXPECT_EQ(shown, 15);
+
+    game->Frame();
+    game->Down({270, 700});
+    EXPECT_FALSE(Pace::IsResting()) << "the frame that took the finger was shown";
+    game->Up();
+    for (int frame = 0; frame < 40; ++frame) shown += game->Frame();
+    EXPECT_EQ(shown, 15 + 40);
+  }
+}
+
+TEST_F(RoomTest, AGameThatAsksForItsOwnRateShowsEveryFrame) {
+  Start("Minigame_Pomplu");
+  int shown = 0;
+  for (int frame = 0; frame < 600; ++frame) shown += game->Frame();
+  EXPECT_EQ(shown, 600);
 }
 
 TEST_F(RoomTest, TappableThingsFlashOnceAPeriod) {
