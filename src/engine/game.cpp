@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/preferences.h"
 #include "engine/render/rendering.h"
+#include "engine/render/warm_up.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
@@ -59,7 +60,10 @@ void Game::Frame(float seconds, bool draw) {
   LifeCycle::RunLateUpdates();
   LifeCycle::DestroyDoomed();
   Audio::Update();
-  if (draw && Rendering::DrawScreen()) Rendering::CopyScreenToWindow();
+  if (draw && Rendering::DrawScreen()) {
+    Rendering::CopyScreenToWindow();
+    WarmUp::Step();
+  }
   Routines::StepEndOfFrame();
   Preferences::Commit();
 }
@@ -73,7 +77,9 @@ void Game::RunFixedSteps() {
 }
 
 void Game::DrawAndFinish() {
-  if (Rendering::DrawScreen()) Rendering::WaitUntilDrawn();
+  if (!Rendering::DrawScreen()) return;
+  Rendering::WaitUntilDrawn();
+  WarmUp::Step();
 }
 
 void Game::SetInBackground(bool background) {

@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rendering.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/warm_up.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -257,6 +258,29 @@ TEST_F(DrawingTest, APictureDrawnPieceByPieceIsTheWholeOne) {
                 std::ptrdiff_t(pieces.pixels.size()));
     }
   }
+}
+
+// Under a cover the warm-up draws every listed way of the quality level, off screen, and the partial redraw
+// of the picture that follows is still the whole one.
+TEST_F(DrawingTest, TheWarmUpDrawsEveryListedWayAndLeavesThePictureAlone) {
+  Start("Entrance");
+  game->Step(0.5f, true);
+  ASSERT_GT(WarmUp::Left(), 0u);
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        WarmUp::Request("Entrance");
+        game->Step(1.0f / 60, true);
+        return WarmUp::Left() == 0;
+      },
+      60));
+  game->Step(0.1f, true);
+  const Bitmap pieces = Screen::Capture();
+  Application::SetQualityLevel(0);
+  Screen::Capture();
+  Application::SetQualityLevel(1);
+  const Bitmap whole = Screen::Capture();
+  EXPECT_EQ(std::ranges::mismatch(pieces.pixels, whole.pixels).in1 - pieces.pixels.begin(),
+            std::ptrdiff_t(pieces.pixels.size()));
 }
 
 TEST_F(DrawingTest, MaterialsAreSharedUntilARendererAsksForItsOwn) {

@@ -18,6 +18,7 @@ struct Compiled {
 struct State {
   std::optional<bool> canDraw;
   std::vector<Compiled> programs;
+  size_t current = 0;
   Texture white{Bitmap(1, 1, {255, 255, 255, 255})};
   std::optional<Rect> limit;
 };
@@ -45,16 +46,8 @@ void Attach(GLuint program, GLenum stage, const std::string& file, unsigned feat
 std::unique_ptr<Program> Compile(const Compiled& wanted) {
   const GLuint handle = glCreateProgram();
   auto program = std::make_unique<Program>(handle);
-  const bool sound = Guard("a shader", [&] {
-    Attach(handle, GL_VERTEX_SHADER, wanted.vertex + ".vert", wanted.features);
-    Attach(handle, GL_FRAGMENT_SHADER, wanted.fragment + ".frag", wanted.features);
-    glLinkProgram(handle);
-    GLint linked = 0;
-    char problem[1024] = "";
-    glGetProgramiv(handle, GL_LINK_STATUS, &linked);
-    glGetProgramInfoLog(handle, sizeof problem, nullptr, problem);
-    if (!linked) throw std::runtime_error(fmt::format("{} does not link: {}", wanted.fragment, problem));
-  });
+  const bool sound =
+      Guard("a shader", [&] { BuildProgram(handle, wanted.vertex, wanted.fragment, wanted.features); });
   return sound ? std::move(program) : nullptr;
 }
 
@@ -68,6 +61,17 @@ GLuint AttachBuffer(GLenum attachment, GLenum format, Int2 size, int samples) {
 }
 
 }  // namespace
+
+void BuildProgram(GLuint handle, const std::string& vertex, const std::string& fragment, unsigned features) {
+  Attach(handle, GL_VERTEX_SHADER, vertex + ".vert", features);
+  Attach(handle, GL_FRAGMENT_SHADER, fragment + ".frag", features);
+  glLinkProgram(handle);
+  GLint linked = 0;
+  char problem[1024] = "";
+  glGetProgramiv(handle, GL_LINK_STATUS, &linked);
+  glGetProgramInfoLog(handle, sizeof problem, nullptr, problem);
+  if (!linked) throw std::runtime_error(fmt::format("{} does not link: {}", fragment, problem));
+}
 
 bool BeginGl() {
   if (!state->canDraw) state->canDraw = GetPlatform().host->BeginDrawing();
@@ -83,8 +87,15 @@ Program* Program::Use(std::string_view vertex, std::string_view fragment, unsign
     found = programs.insert(found, {std::string(vertex), std::string(fragment), features});
     found->program = Compile(*found);
   }
+  state->current = size_t(found - programs.begin());
   if (found->program) glUseProgram(found->program->handle);
   return found->program.get();
+}
+
+void Program::Current(std::string& vertex, std::string& fragment, unsigned& features) {
+  if (state->current >= state->programs.size()) return;
+  const Compiled& current = state->programs[state->current];
+  std::tie(vertex, fragment, features) = std::tie(current.vertex, current.fragment, current.features);
 }
 
 GLint Program::Location(std::string_view name) {

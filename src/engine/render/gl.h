@@ -14,6 +14,10 @@ namespace pelora {
 /// Makes sure there is a context; false when the machine cannot draw.
 bool BeginGl();
 
+/// Compiles and links the shaders of assets/shaders into `handle`; throws, saying why, when they do not. Any
+/// thread with a context may call it.
+void BuildProgram(GLuint handle, const std::string& vertex, const std::string& fragment, unsigned features);
+
 class Program {
  public:
   /// Ways in which a program's source is varied, by `#ifdef`.
@@ -21,6 +25,8 @@ class Program {
 
   /// Compiles it on first use and makes it current. One that does not compile is logged once and gives none.
   static Program* Use(std::string_view vertex, std::string_view fragment, unsigned features = 0);
+  /// What the last `Use` asked for.
+  static void Current(std::string& vertex, std::string& fragment, unsigned& features);
 
   explicit Program(GLuint handle) : handle(handle) {}
   Program(const Program&) = delete;
