@@ -28,8 +28,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kList = "shaders/warm_up.txt";
 /// Of a frame under a cover, what the warm-up may take, besides the way under way when it runs out.
-constexpr auto kShare = std::chrono::milliseconds(30);
+constexpr auto kShare = std::chrono::milliseconds(12);
 constexpr int kTargetSize = 8;
+/// After the first picture, before the warm-up begins.
+constexpr auto kQuietStart = std::chrono::milliseconds(500);
 /// How long the rasteriser's cache may take to write what was compiled, which it does on a thread of its own.
 constexpr auto kWriting = std::chrono::milliseconds(250);
 /// The nice value of the thread that compiles ahead.
@@ -204,7 +206,8 @@ struct Ahead {
 };
 
 struct State {
-  bool loaded = false, recording = false, requested = false, anyShown = false, started = false;
+  bool loaded = false, recording = false, requested = false, started = false;
+  std::optional<Clock::time_point> firstShown;
   Ahead ahead;
   std::set<Way> warmed;
   /// Scenes whose ways go first, the latest first; and how many of them are already put first.
@@ -392,9 +395,11 @@ void Request(std::string_view nextScene) {
 }
 
 void Step() {
+  const auto now = Clock::now();
+  if (!state->firstShown) state->firstShown = now;
   if (!std::exchange(state->requested, false) || state->recording) return;
-  // The first picture goes out without waiting for any of it.
-  if (!std::exchange(state->anyShown, true)) return;
+  // The first pictures go out without sharing the processor with any of it.
+  if (now - *state->firstShown < kQuietStart) return;
   Load();
   Ahead& ahead = state->ahead;
   std::unique_lock locked(ahead.lock);
