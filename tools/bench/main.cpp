@@ -144,8 +144,9 @@ void RecordWays(Driver& game, const std::vector<std::string>& scenes, const std:
          "# the quality level, the vertex and fragment programs, their features, the samples, blend, depth\n"
          "# (test, writing, function), stencil (test, function, on passing), then each texture as "
          "name=unit,\n"
-         "# and for a bound one: a power of two across, up, mipmapped, its filter for shrinking, its "
-         "wraps.\n";
+         "# and for a bound one: its format, a power of two across, up, mipmapped, its filter for "
+         "shrinking,\n"
+         "# its wraps.\n";
   for (const std::string& line : WarmUp::Recorded()) out << line << '\n';
   fmt::print("{} ways written to {}\n", WarmUp::Recorded().size(), file.string());
 }

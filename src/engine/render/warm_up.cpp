@@ -42,7 +42,7 @@ struct Sampled {
   std::string name;
   int unit = 0;
   bool bound = false, wideIsPowerOfTwo = false, highIsPowerOfTwo = false, mipmapped = false;
-  int minFilter = 0, wrapS = 0, wrapT = 0;
+  int format = 0, minFilter = 0, wrapS = 0, wrapT = 0;
 
   auto operator<=>(const Sampled&) const = default;
 };
@@ -66,7 +66,8 @@ struct Listed {
 
 // A line: the scene, the quality level, the programs, their features, the samples, blend, depth (test,
 // writing, function), stencil (test, function, what passing does), then each texture as name=unit, and
-// for a bound one the powers of two across and up, mipmapped, its filter for shrinking and its wraps.
+// for a bound one its format, the powers of two across and up, mipmapped, its filter for shrinking and its
+// wraps.
 std::string Line(const Listed& listed) {
   const Way& way = listed.way;
   std::string line =
@@ -76,7 +77,7 @@ std::string Line(const Listed& listed) {
   for (const Sampled& s : way.textures) {
     line += fmt::format(" {}={}", s.name, s.unit);
     if (s.bound) {
-      line += fmt::format(",{},{},{},{},{},{}", int(s.wideIsPowerOfTwo), int(s.highIsPowerOfTwo),
+      line += fmt::format(",{},{},{},{},{},{},{}", s.format, int(s.wideIsPowerOfTwo), int(s.highIsPowerOfTwo),
                           int(s.mipmapped), s.minFilter, s.wrapS, s.wrapT);
     }
   }
@@ -100,8 +101,8 @@ std::optional<Listed> Parse(const std::string& line) {
     char comma = 0;
     int wide = 0, high = 0, mipmapped = 0;
     values >> s.unit;
-    if (values >> comma >> wide >> comma >> high >> comma >> mipmapped >> comma >> s.minFilter >> comma >>
-        s.wrapS >> comma >> s.wrapT) {
+    if (values >> comma >> s.format >> comma >> wide >> comma >> high >> comma >> mipmapped >> comma >>
+        s.minFilter >> comma >> s.wrapS >> comma >> s.wrapT) {
       s.bound = true;
       std::tie(s.wideIsPowerOfTwo, s.highIsPowerOfTwo, s.mipmapped) = std::tuple(wide, high, mipmapped);
     }
@@ -134,14 +135,14 @@ struct Scratch {
   }
 
   GLuint Texture(const Sampled& s) {
-    GLuint& texture =
-        textures[{s.wideIsPowerOfTwo, s.highIsPowerOfTwo, s.mipmapped, s.minFilter, s.wrapS, s.wrapT}];
+    GLuint& texture = textures[{s.format, s.wideIsPowerOfTwo, s.highIsPowerOfTwo, s.mipmapped, s.minFilter,
+                                s.wrapS, s.wrapT}];
     if (texture) return texture;
     // Three levels each way, as either size has them.
     const int wide = s.wideIsPowerOfTwo ? 4 : 6, high = s.highIsPowerOfTwo ? 4 : 6;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, s.mipmapped ? 3 : 1, GL_RGBA8, wide, high);
+    glTexStorage2D(GL_TEXTURE_2D, s.mipmapped ? 3 : 1, GLenum(s.format), wide, high);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, s.minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, s.wrapS);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, s.wrapT);
@@ -152,7 +153,7 @@ struct Scratch {
   GLuint quadArray = 0;
   std::array<GLuint, 2> quadBuffers{};
   std::map<int, std::unique_ptr<Framebuffer>> targets;
-  std::map<std::tuple<bool, bool, bool, int, int, int>, GLuint> textures;
+  std::map<std::tuple<int, bool, bool, bool, int, int, int>, GLuint> textures;
 };
 
 GLint Get(GLenum what) {
@@ -298,6 +299,7 @@ Way Current() {
     GLint wide = 0, high = 0, levels = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &wide);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &high);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &s.format);
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_IMMUTABLE_LEVELS, &levels);
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &s.minFilter);
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &s.wrapS);
