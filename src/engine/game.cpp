@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/preferences.h"
 #include "engine/render/rendering.h"
+#include "engine/render/warm_up.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
@@ -64,7 +65,10 @@ bool Game::Frame(float seconds, bool draw) {
   const auto& microphone = GetPlatform().microphone;
   if (Scenes::ActivatedThisFrame() || (microphone && microphone->IsRecording())) Pace::Stir();
   const bool due = Pace::TakeFrame(seconds);
-  if (draw && due && Rendering::DrawScreen()) Rendering::CopyScreenToWindow();
+  if (draw && due && Rendering::DrawScreen()) {
+    Rendering::CopyScreenToWindow();
+    WarmUp::Step();
+  }
   Routines::StepEndOfFrame();
   Preferences::Commit();
   return due;
@@ -79,7 +83,9 @@ void Game::RunFixedSteps() {
 }
 
 void Game::DrawAndFinish() {
-  if (Rendering::DrawScreen()) Rendering::WaitUntilDrawn();
+  if (!Rendering::DrawScreen()) return;
+  Rendering::WaitUntilDrawn();
+  WarmUp::Step();
 }
 
 void Game::SetInBackground(bool background) {

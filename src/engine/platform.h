@@ -69,6 +69,9 @@ class Host {
   /// Makes an OpenGL ES 3 context current, creating it on first use. False, with a log line, if there is
   /// none.
   virtual bool BeginDrawing() = 0;
+  /// Makes an OpenGL ES 3 context of its own current on the calling thread, for drawing that is never shown
+  /// and shares nothing with the game's; it lasts while the answer is held. None if there is none.
+  virtual std::shared_ptr<void> BeginDrawingOnThisThread() { return nullptr; }
   /// In pixels, side bars included.
   virtual Int2 WindowSize() = 0;
   /// Whether the window's picture is kept from one frame to the next, so that only what changed need be

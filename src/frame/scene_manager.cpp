@@ -1,6 +1,7 @@
 #include "frame/scene_manager.h"
 
 #include "engine/core/time.h"
+#include "engine/render/warm_up.h"
 #include "frame/ads_manager.h"
 #include "frame/analytics_manager.h"
 #include "frame/audio_manager.h"
@@ -43,6 +44,8 @@ void SceneManager::SetUp() {
 // A game that has stopped its own time must still be able to leave, but an advertisement holds everything.
 void SceneManager::Update() {
   if (activeTransition && activeTransition->anim) activeTransition->anim->speed = Time::IsPaused() ? 0 : 1;
+  // While the curtain is up, what the next scene draws is made ready, and then the rest.
+  if (activeTransition) WarmUp::Request(currentSceneName);
 }
 
 bool SceneManager::LoadScene(std::string sceneName, LoadSceneMode mode, bool showTransition,

@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/input/input.h"
+#include "engine/render/warm_up.h"
 #include "engine/tween/tween.h"
 #include "frame/ads_manager.h"
 #include "frame/age_consent_manager.h"
@@ -48,6 +49,13 @@ void Splash::Start() {
   for (const Ref<Image>& logo : logos) fade.Insert(1, Tweens::Tint(*logo, kWhite, 1));
   fade.OnComplete([this] { LaunchCore(); }).OnKill([this] { LaunchCore(); });
   EngineLog::Info("Start Finished {}", ToString());
+}
+
+// The logos and the age gate cover the screen while the house's first room is made ready.
+void Splash::Update() {
+  if (HasStartScene()) return WarmUp::Request(GetPlatform().startScene);
+  WarmUp::Request("Entrance");
+  WarmUp::Request("EntranceTutorial");
 }
 
 void Splash::LaunchCore() {

@@ -24,6 +24,7 @@ class Splash : public Component {
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
 
  private:
   /// Below this age the player counts as a child.

@@ -5,6 +5,7 @@
 #endif
 
 #include <EGL/egl.h>
+#include <EGL/eglext.h>
 
 #include "engine/core/log.h"
 
@@ -36,6 +37,25 @@ bool AskToKeepPicture() {
 }
 
 }  // namespace
+
+std::shared_ptr<void> MakeContextForThisThread() {
+  const EGLDisplay display =
+      eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+  if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr) ||
+      !eglBindAPI(EGL_OPENGL_ES_API))
+    return nullptr;
+  // Without a surface it needs no configuration, and a display without windows may offer none.
+  const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+  const EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
+  if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+    if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
+    return nullptr;
+  }
+  return {context, [display](void* held) {
+            eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+            eglDestroyContext(display, held);
+          }};
+}
 
 bool GlSurface::Open(Int2 size, Uint32 flags) {
   KeepFreedMemory();

@@ -1,10 +1,16 @@
 // An SDL window with an OpenGL ES 3 context, which is made on first use.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/math.h"
 #include "platform/sdl.h"
 
 namespace pelora {
+
+/// An OpenGL ES 3 context without a window, current on the calling thread while the answer is held; none if
+/// the machine has none to give.
+std::shared_ptr<void> MakeContextForThisThread();
 
 class GlSurface {
  public:

@@ -20,6 +20,7 @@ class SdlWindow : public Window {
   explicit SdlWindow(const WindowOptions& options) : language(options.language) {}
 
   Insets UnsafeInsets() override { return {}; }
+  std::shared_ptr<void> BeginDrawingOnThisThread() override { return MakeContextForThisThread(); }
   std::string SystemLanguage() override { return language.empty() ? PreferredLanguage() : language; }
 
  private:

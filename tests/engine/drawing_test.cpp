@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rendering.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/warm_up.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -316,6 +317,24 @@ TEST_P(APictureDrawnPieceByPiece, IsTheWholeOne) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, APictureDrawnPieceByPiece, testing::ValuesIn(PlayableScenes()),
                          [](const testing::TestParamInfo<std::string>& scene) { return scene.param; });
+
+// Under a cover the warm-up draws every listed way of the quality level, off screen, and the partial redraw
+// of the picture that follows is still the whole one.
+TEST_F(DrawingTest, TheWarmUpDrawsEveryListedWayAndLeavesThePictureAlone) {
+  Start("Entrance");
+  game->Step(0.5f, true);
+  ASSERT_GT(WarmUp::Left(), 0u);
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        WarmUp::Request("Entrance");
+        game->Step(1.0f / 60, true);
+        return WarmUp::Left() == 0;
+      },
+      60));
+  game->Step(0.1f, true);
+  const auto [pieces, whole] = PiecesAndWhole();
+  EXPECT_EQ(Differing(pieces, whole), 0u);
+}
 
 TEST_F(DrawingTest, MaterialsAreSharedUntilARendererAsksForItsOwn) {
   StartWith([](Object&) {});

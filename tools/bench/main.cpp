@@ -15,6 +15,7 @@
 #include "drive/machine.h"
 #include "engine/application.h"
 #include "engine/core/log.h"
+#include "engine/render/warm_up.h"
 #include "engine/scene/scenes.h"
 #include "first_picture.h"
 #include "platform/platform.h"
@@ -127,11 +128,37 @@ void MeasureGrowth(Driver& game, const std::vector<std::string>& scenes, int cha
   }
 }
 
-/// In a process of its own, so that its memory is its own.
-void Apart(DriverOptions options, const std::function<void(Driver&)>& measure) {
+/// Visits every scene at both levels and writes each way that they draw to `file`, for the warm-up.
+void RecordWays(Driver& game, const std::vector<std::string>& scenes, const std::filesystem::path& file) {
+  WarmUp::Record();
+  for (const std::string& scene : scenes) {
+    Enter(game, scene, true);
+    game.Step(kSettleSeconds * 2, true);
+    Application::SetQualityLevel(0);
+    game.Step(kSettleSeconds, true);
+    Application::SetQualityLevel(1);
+  }
+  std::ofstream out(file);
+  out << "# What each scene draws, for the warm-up; pelora-bench --record-ways writes it. A line: the "
+         "scene,\n"
+         "# the quality level, the vertex and fragment programs, their features, the samples, blend, depth\n"
+         "# (test, writing, function), stencil (test, function, on passing), then each texture as "
+         "name=unit,\n"
+         "# and for a bound one: its format, a power of two across, up, mipmapped, its filter for "
+         "shrinking,\n"
+         "# its wraps.\n";
+  for (const std::string& line : WarmUp::Recorded()) out << line << '\n';
+  fmt::print("{} ways written to {}\n", WarmUp::Recorded().size(), file.string());
+}
+
+/// In a process of its own, so that its memory is its own. A `cold` one starts with an empty shader cache,
+/// as on a machine where the game has never run.
+void Apart(DriverOptions options, const std::function<void(Driver&)>& measure, bool cold = false) {
   options.dataDir = std::filesystem::temp_directory_path() / fmt::format("pelora-bench-{}", getpid());
+  const std::filesystem::path shaders = options.dataDir.string() + "-shaders";
   std::fflush(stdout);
   Process([&] {
+    if (cold) setenv("MESA_SHADER_CACHE_DIR", shaders.c_str(), 1);
     {
       Driver game(options);
       game.Step(kSettleSeconds);
@@ -140,6 +167,7 @@ void Apart(DriverOptions options, const std::function<void(Driver&)>& measure) {
     std::fflush(stdout);
   }).Wait();
   std::filesystem::remove_all(options.dataDir);
+  std::filesystem::remove_all(shaders);
 }
 
 }  // namespace
@@ -150,7 +178,11 @@ int main(int argc, char** argv) {
   CLI::App app("Measures each scene's frame times and memory at 540 x 960", "pelora-bench");
   std::vector<std::string> scenes;
   int changes = 200, starts = 5;
+  bool cold = false;
+  std::filesystem::path ways;
   app.add_option("scenes", scenes, "All of them if none is named");
+  app.add_flag("--cold", cold, "Start each scene's process with an empty shader cache");
+  app.add_option("--record-ways", ways, "Write what the scenes draw to this file, for the warm-up, and stop");
   app.add_option("--changes", changes, "How many scene changes to watch the memory over");
   app.add_option("--starts", starts, "How many starts of the game to time to its first picture");
   if (const auto status = ParseCommandLine(app, argc, argv)) return *status;
@@ -176,8 +208,13 @@ int main(int argc, char** argv) {
       CPU_COUNT(&cores), Listed(cores));
   fmt::print("{:<22}{:>9}{:>9}{:>9}{:>9}{:>9}{:>9}{:>9}{:>9}{:>9}\n", "median ms", "level 0", "level 1",
              "undrawn", "longest", "peak MB", "cpu 0", "cpu 1", "cores 0", "cores 1");
+  if (!ways.empty()) {
+    Apart(options, [&](Driver& game) { RecordWays(game, scenes, ways); });
+    return 0;
+  }
   for (const std::string& scene : scenes) {
-    Apart(options, [&](Driver& game) { MeasureScene(game, scene, &scene == &scenes.front()); });
+    Apart(
+        options, [&](Driver& game) { MeasureScene(game, scene, &scene == &scenes.front()); }, cold);
   }
   if (changes > 0) Apart(options, [&](Driver& game) { MeasureGrowth(game, scenes, changes); });
   if (starts > 0) MeasureFirstPicture(BuiltProgram("pelora"), starts);

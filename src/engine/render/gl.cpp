@@ -18,6 +18,7 @@ struct Compiled {
 struct State {
   std::optional<bool> canDraw;
   std::vector<Compiled> programs;
+  const Program* current = nullptr;  ///< Of the last draw call applied.
   Texture white{Bitmap(1, 1, {255, 255, 255, 255})};
   std::optional<Rect> limit;
   std::vector<float> zeros;
@@ -46,16 +47,8 @@ void Attach(GLuint program, GLenum stage, const std::string& file, unsigned feat
 std::unique_ptr<Program> Compile(const Compiled& wanted) {
   const GLuint handle = glCreateProgram();
   auto program = std::make_unique<Program>(handle);
-  const bool sound = Guard("a shader", [&] {
-    Attach(handle, GL_VERTEX_SHADER, wanted.vertex + ".vert", wanted.features);
-    Attach(handle, GL_FRAGMENT_SHADER, wanted.fragment + ".frag", wanted.features);
-    glLinkProgram(handle);
-    GLint linked = 0;
-    char problem[1024] = "";
-    glGetProgramiv(handle, GL_LINK_STATUS, &linked);
-    glGetProgramInfoLog(handle, sizeof problem, nullptr, problem);
-    if (!linked) throw std::runtime_error(fmt::format("{} does not link: {}", wanted.fragment, problem));
-  });
+  const bool sound =
+      Guard("a shader", [&] { BuildProgram(handle, wanted.vertex, wanted.fragment, wanted.features); });
   return sound ? std::move(program) : nullptr;
 }
 
@@ -69,6 +62,17 @@ GLuint AttachBuffer(GLenum attachment, GLenum format, Int2 size, int samples) {
 }
 
 }  // namespace
+
+void BuildProgram(GLuint handle, const std::string& vertex, const std::string& fragment, unsigned features) {
+  Attach(handle, GL_VERTEX_SHADER, vertex + ".vert", features);
+  Attach(handle, GL_FRAGMENT_SHADER, fragment + ".frag", features);
+  glLinkProgram(handle);
+  GLint linked = 0;
+  char problem[1024] = "";
+  glGetProgramiv(handle, GL_LINK_STATUS, &linked);
+  glGetProgramInfoLog(handle, sizeof problem, nullptr, problem);
+  if (!linked) throw std::runtime_error(fmt::format("{} does not link: {}", fragment, problem));
+}
 
 bool BeginGl() {
   if (!state->canDraw) state->canDraw = GetPlatform().host->BeginDrawing();
@@ -85,6 +89,13 @@ Program* Program::Find(std::string_view vertex, std::string_view fragment, unsig
     found->program = Compile(*found);
   }
   return found->program.get();
+}
+
+void Program::Current(std::string& vertex, std::string& fragment, unsigned& features) {
+  const auto found = std::ranges::find_if(
+      state->programs, [](const Compiled& compiled) { return compiled.program.get() == state->current; });
+  if (!state->current || found == state->programs.end()) return;
+  std::tie(vertex, fragment, features) = std::tie(found->vertex, found->fragment, found->features);
 }
 
 GLint Program::Location(std::string_view name) {
@@ -153,6 +164,7 @@ void DrawCall::Send(const Uniform& uniform, const float* data) {
 bool DrawCall::Apply() {
   if (!program) return false;
   glUseProgram(program->handle);
+  state->current = program;
   // What the call before set and this one does not is put back to zero.
   for (const Uniform& left : program->lastSet) {
     if (std::ranges::find(uniforms, left.location, &Uniform::location) != uniforms.end()) continue;

@@ -85,6 +85,10 @@ class DrawCall {
   std::vector<Picture> pictures;
 };
 
+/// Compiles and links the shaders of assets/shaders into `handle`; throws, saying why, when they do not. Any
+/// thread with a context may call it.
+void BuildProgram(GLuint handle, const std::string& vertex, const std::string& fragment, unsigned features);
+
 class Program {
  public:
   /// Ways in which a program's source is varied, by `#ifdef`.
@@ -92,12 +96,16 @@ class Program {
 
   /// Compiles it on first use. One that does not compile is logged once and gives none.
   static Program* Find(std::string_view vertex, std::string_view fragment, unsigned features = 0);
+  /// The program of the last draw call applied, by what it was made from.
+  static void Current(std::string& vertex, std::string& fragment, unsigned& features);
 
   explicit Program(GLuint handle) : handle(handle) {}
   Program(const Program&) = delete;
   ~Program() { glDeleteProgram(handle); }
 
   GLint Location(std::string_view name);
+  /// For what draws off the screen, and so outside its fingerprints: the warm-up.
+  GLuint OffScreenHandle() const { return handle; }
 
  private:
   friend class DrawCall;

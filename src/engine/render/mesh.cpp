@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/render/gl.h"
+#include "engine/render/warm_up.h"
 
 namespace pelora {
 namespace {
@@ -73,6 +74,7 @@ void Mesh::Upload() {
 void Mesh::Draw(size_t part) {
   if (!vertexArray) Upload();
   glBindVertexArray(vertexArray);
+  WarmUp::NoteDraw();
   glDrawElements(GL_TRIANGLES, GLsizei(parts[part].indexCount), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(parts[part].firstIndex * sizeof(uint32_t)));
 }

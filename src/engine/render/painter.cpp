@@ -3,6 +3,7 @@
 #include "engine/core/run_static.h"
 #include "engine/render/damage.h"
 #include "engine/render/gl.h"
+#include "engine/render/warm_up.h"
 
 namespace pelora {
 namespace {
@@ -71,17 +72,19 @@ void Painter::Quad(const Corners& corners, const UvCorners& uvs, Color left, Col
   }
 }
 
-void Painter::CreateBuffers() {
-  CreateVertexArray(vertexArray, buffers, sizeof(Vertex),
+void Painter::MakeVertexArray(unsigned& array, std::array<unsigned, 2>& buffers, size_t quads) {
+  CreateVertexArray(array, buffers, sizeof(Vertex),
                     {{3, GL_FLOAT, false, offsetof(Vertex, position)},
                      {3, GL_FLOAT, false, offsetof(Vertex, uvAndEdge)},
                      {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)}});
   std::vector<uint16_t> indices;
-  for (size_t quad = 0; quad < kMaxQuads; ++quad) {
+  for (size_t quad = 0; quad < quads; ++quad) {
     for (const size_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(uint16_t(quad * 4 + corner));
   }
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
 }
+
+void Painter::CreateBuffers() { MakeVertexArray(vertexArray, buffers, kMaxQuads); }
 
 void Painter::Flush() {
   if (vertices.empty()) return;
@@ -111,6 +114,7 @@ void Painter::Flush() {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     FillBuffer(GL_ARRAY_BUFFER, vertices, GL_STREAM_DRAW);
+    WarmUp::NoteDraw();
     glDrawElements(GL_TRIANGLES, GLsizei(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     // Whatever comes next, a clear or a copy, is not to be clipped.
     Scissor(std::nullopt);

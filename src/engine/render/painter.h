@@ -62,6 +62,8 @@ class Painter {
   void Flush();
 
   static UvCorners CornersOf(const Rect& uv) { return {uv.min, uv.At({1, 0}), uv.max, uv.At({0, 1})}; }
+  /// A vertex array laid out as the painter's, with room for `quads` and their indices, left bound.
+  static void MakeVertexArray(unsigned& array, std::array<unsigned, 2>& buffers, size_t quads);
 
  private:
   struct Vertex {
