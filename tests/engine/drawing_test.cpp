@@ -387,8 +387,14 @@ TEST_F(DrawingTest, ARoomThatChangesBehindAMovingPetIsDrawnAsAWhole) {
     const char* change;
     std::function<void()> make;
   } cases[] = {
-      {"a small piece is tinted", [&] { bed.color = {0.6f, 0.8f, 1}; }},
-      {"much of it is tinted", [&] { wall.color = {1, 0.7f, 0.7f}; }},
+      {"a small piece is tinted",
+       [&] {
+         bed.color = {0.6f, 0.8f, 1};
+       }},
+      {"much of it is tinted",
+       [&] {
+         wall.color = {1, 0.7f, 0.7f};
+       }},
       {"a piece goes", [&] { lamp.SetEnabled(false); }},
       {"all comes back", [&] { bed.color = wall.color = kWhite, lamp.SetEnabled(true); }},
   };

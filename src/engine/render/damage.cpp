@@ -171,7 +171,8 @@ bool Shows(std::string_view name, const Fingerprint& print, const std::optional<
   if (number > at.walked) {
     if (kChecks && at.walked == at.last.size())
       Broken("The redraw drew {} as its step {}, past the sketch's {} steps", name, number, at.last.size());
-    if (kChecks) Broken("The redraw drew {} as its step {}, past the first {} steps", name, number, at.walked);
+    if (kChecks)
+      Broken("The redraw drew {} as its step {}, past the first {} steps", name, number, at.walked);
     return true;
   }
   const Step& step = at.last[number - 1];
@@ -291,7 +292,8 @@ void ShowKept() {
       Broken("The redraw copied the {} kept steps at its step {}", at.kept.size(), at.nextStep + 1);
     for (size_t i = 0; i < at.kept.size(); ++i) {
       if (at.kept[i].print != at.last[i].print)
-        Broken("The redraw copied {} as its step {}, where the sketch has another", NameOf(at.kept[i]), i + 1);
+        Broken("The redraw copied {} as its step {}, where the sketch has another", NameOf(at.kept[i]),
+               i + 1);
     }
   }
   at.nextStep = std::max(at.nextStep, at.kept.size());

@@ -49,7 +49,7 @@ void BeginSketch();
 /// The rectangles of the screen that are to be drawn again, each in a redraw of its own: all of the screen
 /// after Forget, none when nothing has changed.
 std::span<const Rect> EndSketch(Int2 screenSize);
-/// The last picture is not to be kept, as when a buffer is new.
+/// The last picture is not to be kept, nor the steps kept apart, as when a buffer is new.
 void Forget();
 /// Walks the sketch's steps again, drawing within `pixels` alone: all of them, or only the first `steps`, as
 /// when a part of the picture that is kept apart is drawn again. A redraw that walks them all may take the
