@@ -72,6 +72,8 @@ class Host {
   /// Makes an OpenGL ES 3 context of its own current on the calling thread, for drawing that is never shown
   /// and shares nothing with the game's; it lasts while the answer is held. None if there is none.
   virtual std::shared_ptr<void> BeginDrawingOnThisThread() { return nullptr; }
+  /// A function of the context's that may be missing, by its name; none when it is.
+  virtual void* GlFunction(const char* /*name*/) { return nullptr; }
   /// In pixels, side bars included.
   virtual Int2 WindowSize() = 0;
   /// Whether the window's picture is kept from one frame to the next, so that only what changed need be

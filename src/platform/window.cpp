@@ -21,6 +21,7 @@ class SdlWindow : public Window {
 
   Insets UnsafeInsets() override { return {}; }
   std::shared_ptr<void> BeginDrawingOnThisThread() override { return MakeContextForThisThread(); }
+  void* GlFunction(const char* name) override { return SDL_GL_GetProcAddress(name); }
   std::string SystemLanguage() override { return language.empty() ? PreferredLanguage() : language; }
 
  private:

@@ -6,6 +6,7 @@
 #include "engine/assets/data.h"
 #include "engine/assets/model.h"
 #include "engine/core/log.h"
+#include "engine/render/damage.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/rendering.h"
@@ -298,6 +299,42 @@ TEST_F(DrawingTest, ARedrawThatStraysFromItsSketchStopsTheGameAndNamesTheStep) {
   EXPECT_DEATH(draw((Unsketched*)nullptr),
                "The redraw drew flat things as its step 3, past the sketch's 2 steps");
 }
+
+// A walk of the first steps alone, which draws the kept scenery again, and a redraw that copies them are held
+// to the sketch as closely as any other.
+TEST_F(DrawingTest, AWalkOfTheKeptStepsAndACopyOfThemAreCheckedAgainstTheSketch) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  StartWith([](Object& scene) { AddFlatCamera(scene); });
+  const Rect all{Vec2(0), Vec2(540, 960)};
+  const auto sketch = [](int third) {
+    Damage::BeginSketch();
+    for (const int step : {1, 2, third}) Damage::Shows("a step", Fingerprint().Add(step));
+    Damage::EndSketch({540, 960});
+  };
+  const auto walk = [&](size_t steps, int drawn) {
+    Damage::BeginRedraw(all, steps);
+    for (int step = 1; step <= drawn; ++step) Damage::Shows("a step", Fingerprint().Add(step));
+    Damage::EndRedraw();
+  };
+  const auto copy = [&] {
+    Damage::BeginRedraw(all);
+    Damage::Shows("a step", Fingerprint().Add(1));
+    Damage::ShowKept();
+    Damage::Shows("a step", Fingerprint().Add(3));
+    Damage::EndRedraw();
+  };
+  sketch(3);
+  walk(2, 2);
+  Damage::Keep(2);
+  sketch(3);
+  EXPECT_FALSE(Damage::KeptStale(2, {540, 960}).has_value());
+  copy();
+  EXPECT_DEATH((sketch(3), walk(2, 3)), "The redraw drew a step as its step 3, past the first 2 steps");
+  EXPECT_DEATH((sketch(3), walk(2, 1)), "The redraw left out the sketch's step 2 of 2, a step");
+  EXPECT_DEATH((Damage::Keep(3), sketch(4), copy()),
+               "The redraw copied a step as its step 3, where the sketch has another");
+  Rendering::DrawWholeNext();
+}
 #endif
 
 // Every scene plays on its own, drawn frame after frame as the game draws it, and then drawn whole.
@@ -334,6 +371,44 @@ TEST_F(DrawingTest, TheWarmUpDrawsEveryListedWayAndLeavesThePictureAlone) {
   game->Step(0.1f, true);
   const auto [pieces, whole] = PiecesAndWhole();
   EXPECT_EQ(Differing(pieces, whole), 0u);
+}
+
+// The room behind Pelora is kept apart while she moves; what changes in it must still come through.
+TEST_F(DrawingTest, ARoomThatChangesBehindAMovingPetIsDrawnAsAWhole) {
+  Start("Minigame_Dressing");
+  const auto find = [](std::string_view name) {
+    for (MeshRenderer* mesh : Scenes::Active().GetAllInChildren<MeshRenderer>()) {
+      if (mesh->object.name == name && mesh->bones.empty()) return mesh;
+    }
+    throw std::runtime_error(std::string(name));
+  };
+  MeshRenderer &bed = *find("Bed"), &wall = *find("Wall"), &lamp = *find("Lamp");
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } cases[] = {
+      {"a small piece is tinted",
+       [&] {
+         bed.color = {0.6f, 0.8f, 1};
+       }},
+      {"much of it is tinted",
+       [&] {
+         wall.color = {1, 0.7f, 0.7f};
+       }},
+      {"a piece goes", [&] { lamp.SetEnabled(false); }},
+      {"all comes back", [&] { bed.color = wall.color = kWhite, lamp.SetEnabled(true); }},
+  };
+  game->Step(0.5f, true);
+  for (const auto& [change, make] : cases) {
+    SCOPED_TRACE(change);
+    const Bitmap before = Screen::Capture();
+    make();
+    // Several frames, so that what is kept is kept again while she breathes.
+    game->Step(0.1f, true);
+    const auto [pieces, whole] = PiecesAndWhole();
+    EXPECT_GT(Differing(before, pieces), 0u);
+    EXPECT_EQ(Differing(pieces, whole), 0u);
+  }
 }
 
 TEST_F(DrawingTest, MaterialsAreSharedUntilARendererAsksForItsOwn) {

@@ -24,9 +24,9 @@ struct Step {
 struct State {
   bool sketching = false, forgotten = true;
   std::optional<Rect> redrawn;
-  size_t nextStep = 0;
+  size_t nextStep = 0, walked = 0;
   Int2 size{0};
-  std::vector<Step> last, sketch;
+  std::vector<Step> last, sketch, kept;
   // Kept from frame to frame, so that a steady frame allocates nothing.
   std::vector<std::pair<uint64_t, size_t>> lastByPrint;
   std::vector<size_t> matched, tails, before;
@@ -126,16 +126,17 @@ std::string_view NameOf([[maybe_unused]] const Step& step) {
 #endif
 }
 
-void BeginRedraw(const Rect& pixels) {
+void BeginRedraw(const Rect& pixels, size_t steps) {
   state->redrawn = pixels;
   state->nextStep = 0;
+  state->walked = std::min(steps, state->last.size());
   LimitDrawing(pixels);
 }
 
 void EndRedraw() {
   const State& at = *state;
-  if (kChecks && at.nextStep < at.last.size()) {
-    Broken("The redraw left out the sketch's step {} of {}, {}", at.nextStep + 1, at.last.size(),
+  if (kChecks && at.nextStep < at.walked) {
+    Broken("The redraw left out the sketch's step {} of {}, {}", at.nextStep + 1, at.walked,
            NameOf(at.last[at.nextStep]));
   }
   state->redrawn.reset();
@@ -147,7 +148,10 @@ void BeginSketch() {
   state->sketch.clear();
 }
 
-void Forget() { state->forgotten = true; }
+void Forget() {
+  state->forgotten = true;
+  state->kept.clear();
+}
 
 bool Shows(std::string_view name, const Fingerprint& print, const std::optional<Rect>& pixels) {
   State& at = *state;
@@ -164,9 +168,11 @@ bool Shows(std::string_view name, const Fingerprint& print, const std::optional<
   // After the sketch, its steps are the last picture's.
   if (!at.redrawn) return true;
   const size_t number = ++at.nextStep;
-  if (number > at.last.size()) {
-    if (kChecks)
+  if (number > at.walked) {
+    if (kChecks && at.walked == at.last.size())
       Broken("The redraw drew {} as its step {}, past the sketch's {} steps", name, number, at.last.size());
+    if (kChecks)
+      Broken("The redraw drew {} as its step {}, past the first {} steps", name, number, at.walked);
     return true;
   }
   const Step& step = at.last[number - 1];
@@ -254,6 +260,43 @@ void Join(std::vector<Rect>& rects, const Rect& screen) {
   } else {
     rects.push_back(whole);
   }
+}
+
+size_t Noted() { return state->sketch.size(); }
+
+std::optional<Rect> KeptStale(size_t steps, Int2 screenSize) {
+  const State& at = *state;
+  const Rect screen{Vec2(0), Vec2(screenSize)};
+  if (at.kept.size() != steps || steps > at.last.size()) return screen;
+  std::optional<Rect> stale;
+  for (size_t i = 0; i < steps; ++i) {
+    if (at.kept[i].print == at.last[i].print) continue;
+    for (const Step* step : {&at.kept[i], &at.last[i]}) {
+      const Rect pixels = step->pixels.value_or(screen).Intersection(screen);
+      if (!pixels.IsEmpty()) stale = stale ? Union(*stale, pixels) : pixels;
+    }
+  }
+  return stale;
+}
+
+void Keep(size_t steps) {
+  State& at = *state;
+  at.kept.assign(at.last.begin(), at.last.begin() + std::ptrdiff_t(std::min(steps, at.last.size())));
+}
+
+void ShowKept() {
+  State& at = *state;
+  if (!at.redrawn) return;
+  if (kChecks) {
+    if (at.walked < at.last.size() || at.nextStep > at.kept.size() || at.kept.size() > at.last.size())
+      Broken("The redraw copied the {} kept steps at its step {}", at.kept.size(), at.nextStep + 1);
+    for (size_t i = 0; i < at.kept.size(); ++i) {
+      if (at.kept[i].print != at.last[i].print)
+        Broken("The redraw copied {} as its step {}, where the sketch has another", NameOf(at.kept[i]),
+               i + 1);
+    }
+  }
+  at.nextStep = std::max(at.nextStep, at.kept.size());
 }
 
 std::span<const Rect> EndSketch(Int2 screenSize) {

@@ -49,10 +49,12 @@ void BeginSketch();
 /// The rectangles of the screen that are to be drawn again, each in a redraw of its own: all of the screen
 /// after Forget, none when nothing has changed.
 std::span<const Rect> EndSketch(Int2 screenSize);
-/// The last picture is not to be kept, as when a buffer is new.
+/// The last picture is not to be kept, nor the steps kept apart, as when a buffer is new.
 void Forget();
-/// Walks the sketch's steps again, drawing within `pixels` alone.
-void BeginRedraw(const Rect& pixels);
+/// Walks the sketch's steps again, drawing within `pixels` alone: all of them, or only the first `steps`, as
+/// when a part of the picture that is kept apart is drawn again. A redraw that walks them all may take the
+/// kept ones from where they are kept (ShowKept).
+void BeginRedraw(const Rect& pixels, size_t steps = SIZE_MAX);
 void EndRedraw();
 /// Whether the walk under way wants each step's fingerprint: a sketch does, and so does a redraw in a build
 /// that checks it.
@@ -64,6 +66,23 @@ bool Printing();
 /// same order and with the same fingerprints: in a build that checks, one that does not stops the game with
 /// an error that names the step.
 bool Shows(std::string_view step, const Fingerprint& print, const std::optional<Rect>& pixels = std::nullopt);
+
+/// The first steps of the screen may be kept apart, drawn into a buffer of their own, so that a redraw
+/// copies what they drew in place of drawing them again. What is kept is a list of steps as a sketch noted
+/// them; whoever keeps the buffer brings it up to date, by a walk of those steps alone, before it is used.
+
+/// The steps that the sketch under way has noted so far.
+size_t Noted();
+/// After a sketch: the pixels that its first `steps` and those kept may draw otherwise, where one of them
+/// differs from the kept one at its place; all of the screen when they are not as many; none when they are
+/// the same.
+std::optional<Rect> KeptStale(size_t steps, Int2 screenSize);
+/// The sketch's first `steps` are what the buffer now holds; 0 keeps nothing.
+void Keep(size_t steps);
+/// Asked in a redraw in place of the steps that follow, up to the last kept, when their pixels are copied
+/// from where they are kept: they are taken as drawn. In a build that checks, the kept steps must be the
+/// sketch's, or the game stops, as it does for a step that strays.
+void ShowKept();
 
 /// The pixels that a step may touch: the box round the points that it draws between, as a view sees them.
 class Reach {

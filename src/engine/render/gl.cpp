@@ -254,6 +254,38 @@ void Framebuffer::CopyTo(const Framebuffer& destination, const std::optional<Rec
   glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+namespace {
+
+using CopyImage = void (*)(GLuint, GLenum, GLint, GLint, GLint, GLint, GLuint, GLenum, GLint, GLint, GLint,
+                           GLint, GLsizei, GLsizei, GLsizei);
+
+/// Looked up rather than linked, so that a library of OpenGL ES 3.0 loads the game too.
+CopyImage CopyImageFunction() {
+  static const CopyImage copy = [] {
+    GLint major = 0, minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    if (major * 10 + minor < 32) return CopyImage(nullptr);
+    return reinterpret_cast<CopyImage>(GetPlatform().host->GlFunction("glCopyImageSubData"));
+  }();
+  return copy;
+}
+
+}  // namespace
+
+bool Framebuffer::CopiesSamples() { return CopyImageFunction() != nullptr; }
+
+void Framebuffer::CopySamplesTo(const Framebuffer& destination, const Rect& pixels) const {
+  const Int2 from(glm::round(pixels.min)), span = Int2(glm::round(pixels.max)) - from;
+  if (span.x <= 0 || span.y <= 0) return;
+  // The depth buffer holds the stencil too.
+  for (const auto& [source, target] :
+       {std::pair(colorBuffer, destination.colorBuffer), std::pair(depthBuffer, destination.depthBuffer)}) {
+    CopyImageFunction()(source, GL_RENDERBUFFER, 0, from.x, from.y, 0, target, GL_RENDERBUFFER, 0, from.x,
+                        from.y, 0, span.x, span.y, 1);
+  }
+}
+
 Bitmap Framebuffer::Read() const {
   Bitmap bitmap(size.x, size.y);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, handle);

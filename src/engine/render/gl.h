@@ -133,6 +133,11 @@ class Framebuffer {
               const std::optional<Rect>& pixels = std::nullopt) const;
   /// Within `pixels` alone, when there are any.
   void CopyTo(const Framebuffer& destination, const std::optional<Rect>& pixels = std::nullopt) const;
+  /// Colour, depth and stencil, sample by sample, within `pixels`, into another multisampled framebuffer of
+  /// the same size and samples. Only where `CopiesSamples`.
+  void CopySamplesTo(const Framebuffer& destination, const Rect& pixels) const;
+  /// Whether the context can: a blit may not write into a multisampled buffer, so it takes OpenGL ES 3.2.
+  static bool CopiesSamples();
   Bitmap Read() const;
 
  private:

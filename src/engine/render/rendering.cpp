@@ -38,10 +38,19 @@ struct Item {
   Renderer* renderer;
   Canvas* canvas;
   Mat4 world;
+  /// A solid mesh bent by bones, such as Pelora, comes after the scenery, which may then be kept.
+  bool bent = false;
+  /// One of the solid meshes without bones that come before all else, which the screen may keep.
+  bool scenery = false;
 
   /// Solid things go from near to far, so that what is hidden is never shaded.
-  auto SortKey() const { return std::tuple(pass, order, pass == kSolid ? distance : -distance, treeOrder); }
+  auto SortKey() const {
+    return std::tuple(pass, order, bent, pass == kSolid ? distance : -distance, treeOrder);
+  }
 };
+
+/// Which of a camera's things are drawn.
+enum class Drawing { kAll, kScenery, kAllButScenery };
 
 struct State {
   Painter painter;
@@ -58,6 +67,16 @@ struct State {
   /// What has been drawn into the screen since it was last copied to the window.
   std::vector<Rect> unshown;
   int wholeCopiesDue = 0;
+  /// The screen's scenery, its first steps (its buffer, the clear and the solid meshes without bones),
+  /// drawn apart and kept multisampled, so that a redraw copies it in place of drawing it again while only
+  /// what stands in front of it changes.
+  struct Scenery {
+    std::unique_ptr<Framebuffer> buffer;
+    Camera* camera = nullptr;  ///< Only a screen drawn through one camera keeps it.
+    size_t steps = 0;          ///< Of the sketch under way.
+    Color background;
+    bool shown = false;  ///< Copied into this frame's redraws.
+  } scenery;
 };
 RunStatic<State> state;
 
@@ -112,7 +131,10 @@ struct Gatherer {
       auto* renderer = dynamic_cast<Renderer*>(component.get());
       if (!renderer || !renderer->IsEnabled() || !(camera.cullingMask & MaskOf(object.layer))) continue;
       if (const auto* mesh = dynamic_cast<MeshRenderer*>(renderer)) {
-        if (mesh->HasParts(false)) Add(Item::kSolid, *renderer, world, mesh->LocalBounds().Center());
+        if (mesh->HasParts(false)) {
+          Add(Item::kSolid, *renderer, world, mesh->LocalBounds().Center());
+          state->items.back().bent = !mesh->bones.empty();
+        }
         if (mesh->HasParts(true)) Add(Item::kBlended, *renderer, world, mesh->LocalBounds().Center());
       } else {
         Add(dynamic_cast<SpriteMask*>(renderer) ? Item::kMask : Item::kBlended, *renderer, world, Vec3(0));
@@ -134,16 +156,24 @@ bool Gather(Camera& camera) {
   state->items.clear();
   Gatherer{camera}.Gather(Scenes::Root(), Mat4(1));
   std::ranges::sort(state->items, {}, &Item::SortKey);
+  for (Item& item : state->items) {
+    if (item.pass != Item::kSolid || item.bent) break;
+    item.scenery = true;
+  }
   return !state->items.empty() && state->items[0].pass == Item::kSolid;
 }
 
-void DrawGathered(Camera& camera, bool anySolid) {
+void DrawGathered(Camera& camera, bool anySolid, Drawing drawing = Drawing::kAll) {
   const Quat turn = camera.object.Rotation();
   const Vec3 eye = camera.object.Position() - turn * Vec3(0, 0, camera.orthographic ? 1e4f : 0);
   Painter& painter = state->painter;
   painter.Begin({camera.ViewProjection(), eye, turn * Vec3(1, 0, 0), turn * Vec3(0, 1, 0), camera.lightTint,
                  camera.PixelSize(), anySolid});
+  const bool keeping = Damage::Sketching() && state->scenery.camera == &camera;
   for (const Item& item : state->items) {
+    if (drawing == Drawing::kScenery && !item.scenery) break;
+    // Its steps come from the kept scenery.
+    if (drawing == Drawing::kAllButScenery && item.scenery) continue;
     if (item.canvas) {
       DrawCanvas(*item.canvas);
     } else if (item.pass == Item::kSolid) {
@@ -152,6 +182,7 @@ void DrawGathered(Camera& camera, bool anySolid) {
       item.renderer->Draw(painter, item.world);
     }
     painter.scope = {};
+    if (keeping && item.scenery) state->scenery.steps = Damage::Noted();
   }
   painter.Flush();
 }
@@ -172,8 +203,18 @@ Framebuffer& Sized(std::unique_ptr<Framebuffer>& buffer, Int2 size, int samples)
   return *buffer;
 }
 
-/// Draws `cameras` into `result`. Only meshes have edges that need multisampling.
-void DrawCameras(Framebuffer& result, std::unique_ptr<Framebuffer>& multisampled, Color blank) {
+/// The first step of the cameras' walk.
+void UseBuffer(const Framebuffer& buffer, bool smooth) {
+  if (!Damage::Shows("the cameras' buffer", Fingerprint().Add(smooth))) return;
+  buffer.Bind();
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+}
+
+/// Draws `cameras` into `result`. Only meshes have edges that need multisampling. The screen may keep its
+/// scenery, which `KeepScenery` brings up to date between the sketch and the redraws.
+void DrawCameras(Framebuffer& result, std::unique_ptr<Framebuffer>& multisampled, Color blank,
+                 bool keepScenery = false) {
   auto& cameras = state->cameras;
   const auto lastClearing = std::find_if(cameras.rbegin(), cameras.rend(),
                                          [](const Camera* c) { return c->background.has_value(); });
@@ -185,19 +226,60 @@ void DrawCameras(Framebuffer& result, std::unique_ptr<Framebuffer>& multisampled
   const bool smooth = anySolid && Application::QualityLevel() > 0;
   Framebuffer& buffer = smooth ? Sized(multisampled, result.size, kSamples) : result;
   const bool sketching = Damage::Sketching();
-  if (Damage::Shows("the cameras' buffer", Fingerprint().Add(smooth))) {
-    buffer.Bind();
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthFunc(GL_LEQUAL);
+  const Color background = cameras.empty() ? blank : cameras[0]->background.value_or(blank);
+  State::Scenery& scenery = state->scenery;
+  if (keepScenery && sketching) {
+    const bool keeps = smooth && cameras.size() == 1 && Framebuffer::CopiesSamples();
+    scenery.camera = keeps ? cameras[0] : nullptr;
+    scenery.background = background;
+    scenery.shown = false;
   }
+  UseBuffer(buffer, smooth);
 
-  Clear(cameras.empty() ? blank : cameras[0]->background.value_or(blank));
+  const bool copied = keepScenery && scenery.shown && !sketching;
+  if (copied) {
+    Damage::ShowKept();
+    scenery.buffer->CopySamplesTo(buffer, *DrawingLimit());
+  } else {
+    Clear(background);
+    if (sketching && keepScenery && scenery.camera) scenery.steps = Damage::Noted();
+  }
   for (Camera* camera : cameras) {
     if (camera != cameras[0]) Clear(std::nullopt);
     if (camera != gathered) anySolid = Gather(*(gathered = camera));
-    DrawGathered(*camera, anySolid);
+    DrawGathered(*camera, anySolid, copied ? Drawing::kAllButScenery : Drawing::kAll);
   }
   if (smooth && !sketching) multisampled->CopyTo(result, DrawingLimit());
+}
+
+float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
+
+/// Draws the kept scenery again where a step of it has changed since it was kept, or all of it when it is
+/// new, and says whether the frame's redraws may copy it. Where the scenery itself changes over much of what
+/// is drawn again, as in a garden where butterflies flit, it is drawn with the rest instead, and what was
+/// kept waits for it to settle.
+void KeepScenery(Int2 size, std::span<const Rect> redrawn) {
+  State::Scenery& scenery = state->scenery;
+  if (!scenery.camera) return Damage::Keep(0);
+  if (!scenery.buffer || scenery.buffer->size != size) {
+    scenery.buffer = std::make_unique<Framebuffer>(size, kSamples);
+    Damage::Keep(0);
+  }
+  const std::optional<Rect> stale = Damage::KeptStale(scenery.steps, size);
+  if (stale) {
+    float redrawnArea = 0;
+    for (const Rect& rect : redrawn) redrawnArea += Area(rect);
+    const bool whole = *stale == Rect{Vec2(0), Vec2(size)};
+    if (!whole && Area(*stale) * 2 > redrawnArea) return;
+    // A walk of the scenery's steps alone, into its own buffer.
+    Damage::BeginRedraw(*stale, scenery.steps);
+    UseBuffer(*scenery.buffer, true);
+    Clear(scenery.background);
+    DrawGathered(*scenery.camera, Gather(*scenery.camera), Drawing::kScenery);
+    Damage::EndRedraw();
+    Damage::Keep(scenery.steps);
+  }
+  scenery.shown = true;
 }
 
 void ChooseCameras(const RenderTarget* target) {
@@ -241,7 +323,10 @@ void PrepareNewScene() {
         need(material ? material->texture : nullptr, Texture::kAnySize);
     }
   }
-  if (!Scenes::Active().GetInChildren<MeshRenderer>()) state->multisampled.reset();
+  if (!Scenes::Active().GetInChildren<MeshRenderer>()) {
+    state->multisampled.reset();
+    state->scenery.buffer.reset();
+  }
   Texture::UploadTogether(std::move(textures));
 }
 
@@ -298,12 +383,14 @@ bool DrawScreen(bool whole) {
   }
   Framebuffer& screen = Sized(state->screen, Screen::Size(), 0);
   const auto draw = [&] {
-    DrawCameras(screen, state->multisampled, Color::Hex(0xfff1dc));
+    DrawCameras(screen, state->multisampled, Color::Hex(0xfff1dc), true);
     DrawOverlays(canvases);
   };
   Damage::BeginSketch();
   draw();
-  for (const Rect& changed : Damage::EndSketch(screen.size)) {
+  const std::span<const Rect> redrawn = Damage::EndSketch(screen.size);
+  if (!redrawn.empty()) KeepScenery(screen.size, redrawn);
+  for (const Rect& changed : redrawn) {
     Damage::BeginRedraw(changed);
     draw();
     Damage::EndRedraw();
