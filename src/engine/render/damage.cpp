@@ -265,16 +265,21 @@ void Join(std::vector<Rect>& rects, const Rect& screen) {
 size_t Noted() { return state->sketch.size(); }
 
 std::optional<Rect> KeptStale(size_t steps, Int2 screenSize) {
-  const State& at = *state;
+  State& at = *state;
   const Rect screen{Vec2(0), Vec2(screenSize)};
   if (at.kept.size() != steps || steps > at.last.size()) return screen;
   std::optional<Rect> stale;
   for (size_t i = 0; i < steps; ++i) {
     if (at.kept[i].print == at.last[i].print) continue;
+    bool seen = false;
     for (const Step* step : {&at.kept[i], &at.last[i]}) {
       const Rect pixels = step->pixels.value_or(screen).Intersection(screen);
-      if (!pixels.IsEmpty()) stale = stale ? Union(*stale, pixels) : pixels;
+      if (pixels.IsEmpty()) continue;
+      stale = stale ? Union(*stale, pixels) : pixels;
+      seen = true;
     }
+    // A step that changed off the screen, before and now, changed nothing that was kept.
+    if (!seen) at.kept[i] = at.last[i];
   }
   return stale;
 }

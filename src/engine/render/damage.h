@@ -75,7 +75,8 @@ bool Shows(std::string_view step, const Fingerprint& print, const std::optional<
 size_t Noted();
 /// After a sketch: the pixels that its first `steps` and those kept may draw otherwise, where one of them
 /// differs from the kept one at its place; all of the screen when they are not as many; none when they are
-/// the same.
+/// the same. A kept step that changed wholly off the screen takes the sketch's place, for nothing kept shows
+/// it.
 std::optional<Rect> KeptStale(size_t steps, Int2 screenSize);
 /// The sketch's first `steps` are what the buffer now holds; 0 keeps nothing.
 void Keep(size_t steps);
