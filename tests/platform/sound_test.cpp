@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <dlfcn.h>
+
 #include "machine_test.h"
 
 namespace pelora {
@@ -162,3 +164,22 @@ TEST_F(SoundTest, TheMicrophoneRecordsUpToItsLimitAndKeepsThatWhenStopped) {
 
 }  // namespace
 }  // namespace pelora
+
+#ifdef __SANITIZE_ADDRESS__
+// Where a sound server runs, SDL loads its client library, which keeps some memory to the end. The leak
+// checker takes that as the library's own; what the game itself loses still fails the program.
+TEST(LeakCheck, WhatTheSoundServersClientKeepsIsItsOwnAndWhatTheGameLosesIsAFault) {
+  const auto lose = [](void* (*allocate)(size_t)) {
+    void* volatile kept = allocate(88);
+    kept = nullptr;
+    std::exit(kept ? 1 : 0);
+  };
+  void* client = dlopen("libpulse.so.0", RTLD_NOW);
+  ASSERT_NE(client, nullptr) << dlerror();
+  const auto clientAllocate = reinterpret_cast<void* (*)(size_t)>(dlsym(client, "pa_xmalloc"));
+  ASSERT_NE(clientAllocate, nullptr);
+  EXPECT_EXIT(lose(clientAllocate), testing::ExitedWithCode(0), "");
+  const auto failed = [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; };
+  EXPECT_EXIT(lose([](size_t bytes) -> void* { return new char[bytes]; }), failed, "detected memory leaks");
+}
+#endif
