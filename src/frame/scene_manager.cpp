@@ -11,6 +11,9 @@
 namespace pelora {
 namespace {
 
+/// Seconds that a curtain may stay closed for the warm-up, after the next scene is built.
+constexpr double kLongestWarmUp = 2;
+
 constexpr std::pair<std::string_view, SpritePtr SceneManager::*> kActivityIcons[] = {
     {"Minigame_Cupcakes", &SceneManager::cupcakesActivity},
     {"Minigame_Dressing", &SceneManager::dressActivity},
@@ -115,10 +118,14 @@ Routine SceneManager::Load(std::string sceneName, LoadSceneMode mode, Transition
 
   const std::shared_ptr<SceneLoad> load = Scenes::Load(sceneName, mode);
   if (nextScene == request) nextScene = request = load;
-  // Without a cover there is no reason to keep the old scene up for another frame.
+  // Without a cover there is no reason to keep the old scene up for another frame. Under one, the new scene
+  // waits for the warm-up to have drawn its ways, so that its first frames meet none of them for the first
+  // time; but never long.
   load->allowActivation = !transition;
+  const double covered = Time::UnscaledNow();
   while (!load->isDone) {
-    load->allowActivation |= load->progress >= 0.9f;
+    load->allowActivation |= load->progress >= 0.9f && (WarmUp::Ready(sceneName) ||
+                                                        Time::UnscaledNow() - covered > kLongestWarmUp);
     co_await NextFrame();
   }
   if (transition) co_await Uncover(transition);

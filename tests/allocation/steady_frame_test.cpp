@@ -1,5 +1,6 @@
 // A program of its own, because it replaces operator new.
 #include <cstdlib>
+#include <thread>
 
 #include "support/play.h"
 #include "support/showcase.h"
@@ -26,6 +27,10 @@ TEST_F(SteadyFrameTest, AllocatesNothing) {
   StartWith(BuildShowcase);
   Tap("Jump");
   game->Step(0.2f, true);
+  // The warm-up starts its thread once, half a second after the first picture; the steady frames are
+  // those after it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  game->Step(0, true);
   game->Down({50, 50});
 
   // With the jump, its sparkles and its sound still going on. Each Step allocates its list of times.

@@ -1,8 +1,10 @@
 #include <fstream>
+#include <thread>
 
 #include "drive/romp.h"
 #include "engine/animation/animator.h"
 #include "engine/application.h"
+#include "engine/core/time.h"
 #include "engine/assets/data.h"
 #include "engine/assets/model.h"
 #include "engine/core/log.h"
@@ -15,6 +17,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "frame/ads_manager.h"
+#include "frame/scene_manager.h"
+#include "engine/scene/scenes.h"
 #include "support/pixels.h"
 #include "support/play.h"
 #include "support/showcase.h"
@@ -355,22 +360,64 @@ TEST_P(APictureDrawnPieceByPiece, IsTheWholeOne) {
 INSTANTIATE_TEST_SUITE_P(EveryScene, APictureDrawnPieceByPiece, testing::ValuesIn(PlayableScenes()),
                          [](const testing::TestParamInfo<std::string>& scene) { return scene.param; });
 
-// Under a cover the warm-up draws every listed way of the quality level, off screen, and the partial redraw
-// of the picture that follows is still the whole one.
+// Under a cover the warm-up draws every listed way of the quality level, off screen; the game's programs,
+// taken over by copies linked anew, then draw the very picture that they drew before, and the partial
+// redraw of it is still the whole one.
 TEST_F(DrawingTest, TheWarmUpDrawsEveryListedWayAndLeavesThePictureAlone) {
+  for (const std::string scene : {"Entrance", "Garden"}) {
+    Start(scene);
+    game->Step(0.5f, true);
+    // Nothing moves from here on, so that every picture should be this one.
+    AdsManager::HideBanner();
+    Time::SetScale(0);
+    game->Step(0.1f, true);
+    Rendering::DrawWholeNext();
+    const Bitmap before = Screen::Capture();
+    ASSERT_GT(WarmUp::Left(), 0u) << scene;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          WarmUp::Request(scene);
+          game->Step(1.0f / 60, true);
+          return WarmUp::Left() == 0;
+        },
+        60))
+        << scene;
+    game->Step(0.1f, true);
+    const auto [pieces, whole] = PiecesAndWhole();
+    EXPECT_EQ(Differing(pieces, whole), 0u) << scene;
+    EXPECT_EQ(Differing(whole, before), 0u) << scene;
+    Time::SetScale(1);
+  }
+}
+
+// A curtain stays closed until the scene behind it has had its ways drawn, so that its first frames meet
+// none for the first time; and it opens after two seconds however far the warm-up has come.
+TEST_F(DrawingTest, ACurtainOpensOnASceneWhoseWaysAreDrawn) {
   Start("Entrance");
-  game->Step(0.5f, true);
-  ASSERT_GT(WarmUp::Left(), 0u);
-  EXPECT_TRUE(WaitUntil(
+  const auto step = [&] {
+    game->Step(1.0f / 60, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  };
+  // The warm-up begins a moment after the first picture.
+  ASSERT_TRUE(WaitUntil(
       [&] {
-        WarmUp::Request("Entrance");
-        game->Step(1.0f / 60, true);
-        return WarmUp::Left() == 0;
+        step();
+        return !WarmUp::Ready("Kitchen");
       },
-      60));
-  game->Step(0.1f, true);
-  const auto [pieces, whole] = PiecesAndWhole();
-  EXPECT_EQ(Differing(pieces, whole), 0u);
+      10));
+  ASSERT_TRUE(SceneManager::LoadScene("Kitchen"));
+  // From the request to the new scene: the curtain's closing, then the wait.
+  float seconds = 0;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        step();
+        seconds += 1.0f / 60;
+        return Scenes::Active().name == "Kitchen";
+      },
+      10));
+  EXPECT_TRUE(WarmUp::Ready("Kitchen") || seconds >= 2) << "up after " << seconds << " s";
+  EXPECT_LT(seconds, 3.5f);
+  EXPECT_TRUE(WaitForScene("Kitchen"));
 }
 
 // The room behind Pelora is kept apart while she moves; what changes in it must still come through.

@@ -46,7 +46,7 @@ void Attach(GLuint program, GLenum stage, const std::string& file, unsigned feat
 
 std::unique_ptr<Program> Compile(const Compiled& wanted) {
   const GLuint handle = glCreateProgram();
-  auto program = std::make_unique<Program>(handle);
+  auto program = std::make_unique<Program>(handle, wanted.vertex, wanted.fragment, wanted.features);
   const bool sound =
       Guard("a shader", [&] { BuildProgram(handle, wanted.vertex, wanted.fragment, wanted.features); });
   return sound ? std::move(program) : nullptr;
@@ -96,6 +96,22 @@ void Program::Current(std::string& vertex, std::string& fragment, unsigned& feat
       state->programs, [](const Compiled& compiled) { return compiled.program.get() == state->current; });
   if (!state->current || found == state->programs.end()) return;
   std::tie(vertex, fragment, features) = std::tie(found->vertex, found->fragment, found->features);
+}
+
+GLuint Program::MakeSuccessor() {
+  glDeleteProgram(std::exchange(successor, glCreateProgram()));
+  if (!Guard("a shader", [&] { BuildProgram(successor, vertex, fragment, features); })) {
+    glDeleteProgram(std::exchange(successor, 0));
+  }
+  return successor;
+}
+
+void Program::TakeSuccessor() {
+  if (!successor) return;
+  glDeleteProgram(std::exchange(handle, std::exchange(successor, 0)));
+  for (auto& [name, location] : locations) location = glGetUniformLocation(handle, name.c_str());
+  // A new link starts every uniform at zero.
+  lastSet.clear();
 }
 
 GLint Program::Location(std::string_view name) {

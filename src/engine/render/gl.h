@@ -99,18 +99,29 @@ class Program {
   /// The program of the last draw call applied, by what it was made from.
   static void Current(std::string& vertex, std::string& fragment, unsigned& features);
 
-  explicit Program(GLuint handle) : handle(handle) {}
+  Program(GLuint handle, std::string_view vertex, std::string_view fragment, unsigned features)
+      : handle(handle), vertex(vertex), fragment(fragment), features(features) {}
   Program(const Program&) = delete;
-  ~Program() { glDeleteProgram(handle); }
+  ~Program() {
+    glDeleteProgram(handle);
+    glDeleteProgram(successor);
+  }
 
   GLint Location(std::string_view name);
   /// For what draws off the screen, and so outside its fingerprints: the warm-up.
   GLuint OffScreenHandle() const { return handle; }
+  /// For the warm-up: links the program again, into a handle that nothing else draws with until
+  /// `TakeSuccessor`. Answers 0 when it does not link.
+  GLuint MakeSuccessor();
+  /// Draws with the successor from now on.
+  void TakeSuccessor();
 
  private:
   friend class DrawCall;
 
-  GLuint handle;
+  GLuint handle, successor = 0;
+  std::string vertex, fragment;
+  unsigned features = 0;
   std::map<std::string, GLint, std::less<>> locations;
   /// The uniforms that the last draw call with it set, which the next one must not inherit.
   std::vector<DrawCall::Uniform> lastSet;

@@ -197,13 +197,29 @@ void Draw(const Way& way, GLuint program, Scratch& scratch) {
 /// and the game's own context follows it under the covers.
 struct Ahead {
   std::mutex lock;
-  std::vector<Listed> pending;                ///< In the order to warm them.
-  std::map<Way, Clock::time_point> compiled;  ///< By the thread, and when.
+  std::vector<Listed> pending;  ///< In the order to warm them.
+  std::set<Way> compiled;       ///< By the thread.
+  std::vector<Way> order;       ///< The same, in the order that the thread compiled them at `level`.
+  Clock::time_point finished;
   bool running = false;
   /// There is no context for the thread, and the game's own compiles everything.
   bool alone = false;
   int level = 0;  ///< Of the last thread.
   std::jthread thread;
+};
+
+/// The rasteriser keys what it compiles for a program by the program's code, and compiling a way for it
+/// changes that code for good; finding a way already compiled does not. So the thread compiles each way
+/// with a program of its own, that has compiled nothing before; and a program that has compiled nothing
+/// finds every one of them. The game's own programs have compiled the ways of its first frames, so each is
+/// followed by a successor, linked anew, that finds its ways while nothing else draws with it, and then
+/// takes over.
+struct Follower {
+  Program* program = nullptr;
+  std::vector<Way> ways;
+  GLuint successor = 0;
+  size_t met = 0;
+  bool linked = false;
 };
 
 struct State {
@@ -215,6 +231,8 @@ struct State {
   std::vector<std::string> preferred;
   size_t preferredApplied = 0;
   std::unique_ptr<Scratch> scratch;
+  std::vector<Follower> followers;
+  std::optional<int> followedLevel;
   std::set<std::tuple<std::string, int, Way>> recorded;
 
   ~State() {
@@ -235,7 +253,6 @@ void CompileAhead(const std::stop_token& stop, Ahead& ahead, int level, const st
   const std::shared_ptr<void> context = host->BeginDrawingOnThisThread();
   if (context) {
     Scratch scratch;
-    std::map<std::tuple<std::string, std::string, unsigned>, GLuint> programs;
     while (!stop.stop_requested()) {
       std::optional<Way> next;
       {
@@ -248,25 +265,25 @@ void CompileAhead(const std::stop_token& stop, Ahead& ahead, int level, const st
         }
       }
       if (!next) break;
-      GLuint& program = programs[{next->vertex, next->fragment, next->features}];
-      if (!program) {
-        program = glCreateProgram();
-        try {
-          BuildProgram(program, next->vertex, next->fragment, next->features);
-        } catch (const std::exception&) {
-          // The game's own context says why, when it meets the program.
-        }
+      // A program for each way: see `Follower`.
+      const GLuint program = glCreateProgram();
+      try {
+        BuildProgram(program, next->vertex, next->fragment, next->features);
+      } catch (const std::exception&) {
+        // The game's own context says why, when it meets the program.
       }
       Draw(*next, program, scratch);
       glFinish();
+      glDeleteProgram(program);
       const std::scoped_lock locked(ahead.lock);
-      ahead.compiled.emplace(*next, Clock::now());
+      ahead.compiled.insert(*next);
+      ahead.order.push_back(*next);
     }
-    for (const auto& [name, program] : programs) glDeleteProgram(program);
   }
   const std::scoped_lock locked(ahead.lock);
   ahead.running = false;
   ahead.alone = !context;
+  ahead.finished = Clock::now();
 }
 
 Way Current() {
@@ -339,42 +356,70 @@ void PutPreferredFirst() {
   }
 }
 
-/// Whether the thread compiled it long enough ago for the cache to have written it.
-bool IsOnDisk(const Ahead& ahead, const Way& way) {
-  const auto found = ahead.compiled.find(way);
-  return found != ahead.compiled.end() && Clock::now() - found->second > kWriting;
+/// A follower for each program that the thread compiled ways for, once it is done.
+void LineUpFollowers(const Ahead& ahead) {
+  state->followers.clear();
+  for (const Way& way : ahead.order) {
+    auto follower = std::ranges::find_if(state->followers, [&](const Follower& f) {
+      const Way& first = f.ways.front();
+      return first.vertex == way.vertex && first.fragment == way.fragment && first.features == way.features;
+    });
+    if (follower == state->followers.end()) follower = state->followers.insert(follower, Follower{});
+    follower->ways.push_back(way);
+  }
 }
 
-/// Warms what the thread has compiled, or anything once it has stopped, for a share of this frame.
-void WarmSome(std::unique_lock<std::mutex>& locked) {
+/// Takes the next steps of the followers, one program after another.
+void Follow(const Clock::time_point start) {
+  for (Follower& follower : state->followers) {
+    if (Clock::now() - start >= kShare) return;
+    if (follower.met == follower.ways.size()) continue;
+    if (!follower.linked) {
+      const Way& first = follower.ways.front();
+      follower.linked = true;
+      follower.program = Program::Find(first.vertex, first.fragment, first.features);
+      // One that does not link draws nothing, and has nothing to wait for.
+      if (follower.program && !(follower.successor = follower.program->MakeSuccessor())) {
+        follower.program = nullptr;
+      }
+    }
+    while (follower.program && follower.met < follower.ways.size() && Clock::now() - start < kShare) {
+      Draw(follower.ways[follower.met++], follower.successor, *state->scratch);
+    }
+    if (!follower.program) follower.met = follower.ways.size();
+    if (follower.met < follower.ways.size()) return;
+    if (follower.program) follower.program->TakeSuccessor();
+    for (const Way& way : follower.ways) state->warmed.insert(way);
+  }
+}
+
+/// Without a thread, warms the ways in the order of the list with the game's own programs.
+void WarmAlone(const Clock::time_point start) {
+  for (const Listed& listed : state->ahead.pending) {
+    if (Clock::now() - start >= kShare) return;
+    if (listed.level != Application::QualityLevel() || !state->warmed.insert(listed.way).second) continue;
+    if (const Program* program = Program::Find(listed.way.vertex, listed.way.fragment, listed.way.features)) {
+      Draw(listed.way, program->OffScreenHandle(), *state->scratch);
+    }
+  }
+}
+
+/// Warms what it can for a share of this frame: behind the thread once it is done, or alone.
+void WarmSome() {
   const auto start = Clock::now();
-  const int level = Application::QualityLevel();
   const GLint framebuffer = Get(GL_FRAMEBUFFER_BINDING);
   const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
   glDisable(GL_SCISSOR_TEST);
   if (!state->scratch) state->scratch = std::make_unique<Scratch>();
 
   warming = true;
-  Ahead& ahead = state->ahead;
-  auto next = ahead.pending.begin();
-  while (next != ahead.pending.end() && Clock::now() - start < kShare) {
-    if (next->level != level || (!ahead.alone && !IsOnDisk(ahead, next->way))) {
-      ++next;
-      continue;
-    }
-    if (state->warmed.insert(next->way).second) {
-      const Way way = next->way;
-      locked.unlock();
-      if (const Program* program = Program::Find(way.vertex, way.fragment, way.features)) {
-        glUseProgram(program->OffScreenHandle());
-        Draw(way, program->OffScreenHandle(), *state->scratch);
-      }
-      locked.lock();
-      next = std::ranges::find_if(ahead.pending, [&](const Listed& listed) { return listed.way == way; });
-    }
-    next = ahead.pending.erase(next);
+  if (state->ahead.alone) {
+    WarmAlone(start);
+  } else {
+    Follow(start);
   }
   warming = false;
+  std::erase_if(state->ahead.pending, [](const Listed& listed) { return state->warmed.contains(listed.way); });
 
   glDisable(GL_STENCIL_TEST);
   Switch(GL_SCISSOR_TEST, scissored);
@@ -400,8 +445,10 @@ void Request(std::string_view nextScene) {
 void Step() {
   const auto now = Clock::now();
   if (!state->firstShown) state->firstShown = now;
-  if (!std::exchange(state->requested, false) || state->recording) return;
-  // The first pictures go out without sharing the processor with any of it.
+  const bool covered = std::exchange(state->requested, false);
+  if (state->recording) return;
+  // The first pictures go out without sharing the processor with any of it. The thread then starts at once,
+  // cover or not, since it holds up no frame: the sooner it is done, the less a first cover has to wait.
   if (now - *state->firstShown < kQuietStart) return;
   Load();
   Ahead& ahead = state->ahead;
@@ -413,10 +460,29 @@ void Step() {
   if (!ahead.running && !ahead.alone && !compiledAtLevel && LeftAt(level) > 0) {
     ahead.running = true;
     ahead.level = level;
+    ahead.order.clear();
     ahead.thread = std::jthread(CompileAhead, std::ref(ahead), level, GetPlatform().host);
   }
-  if (LeftAt(level) > 0) WarmSome(locked);
+  if (!covered || LeftAt(level) == 0) return;
+  if (!ahead.alone) {
+    // The game's context follows the thread once it is done, and its cache has written what it compiled.
+    if (ahead.running || ahead.level != level || now - ahead.finished < kWriting) return;
+    if (state->followedLevel != level) {
+      state->followedLevel = level;
+      LineUpFollowers(ahead);
+    }
+  }
+  WarmSome();
   if (LeftAt(level) == 0) state->scratch.reset();
+}
+
+bool Ready(std::string_view scene) {
+  if (!state->started || state->recording) return true;
+  const std::scoped_lock locked(state->ahead.lock);
+  const int level = Application::QualityLevel();
+  return std::ranges::none_of(state->ahead.pending, [&](const Listed& listed) {
+    return listed.level == level && listed.scene == scene && !state->warmed.contains(listed.way);
+  });
 }
 
 size_t Left() {

@@ -17,6 +17,9 @@ namespace pelora::WarmUp {
 void Request(std::string_view nextScene = {});
 /// After a frame has been shown: if a cover asked for it, draws a few of the ways still cold.
 void Step();
+/// Whether every listed way of `scene`, at the present quality level, is drawn; or the warm-up has not
+/// begun and will not hold anything up.
+bool Ready(std::string_view scene);
 /// How many of the listed ways, at the present quality level, are not yet drawn.
 size_t Left();
 
