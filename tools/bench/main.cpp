@@ -1,8 +1,9 @@
-// pelora-bench: a row of frame times and memory for each scene, then the memory over many scene changes,
-// then how soon `pelora` shows its first picture.
+// pelora-bench: a row of frame times and memory for each scene, then the longest frame of a player's first
+// run, the memory over many scene changes, and how soon `pelora` shows its first picture.
 #include <ctime>
 #include <fstream>
 #include <numeric>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -128,6 +129,37 @@ void MeasureGrowth(Driver& game, const std::vector<std::string>& scenes, int cha
   }
 }
 
+/// A player's first run: the logos, the age gate, a year chosen and into the house, every frame drawn and
+/// none sooner than the screen would show it, since what the game does behind a cover runs on the clock of
+/// the wall. Answers the longest frame after the first picture, which start-up is timed by.
+double FirstRun(Driver& game) {
+  using Clock = std::chrono::steady_clock;
+  constexpr auto kFrame = std::chrono::microseconds(16'667);
+  double longest = 0;
+  const auto frame = [&] {
+    const auto due = Clock::now() + kFrame;
+    longest = std::max(longest, game.Step(0, true)[0]);
+    std::this_thread::sleep_until(due);
+  };
+  const auto until = [&](const std::function<bool()>& done) {
+    for (int frames = 0; frames < 60 * 20 && !done(); ++frames) frame();
+  };
+  game.Step(0, true);
+  until([&] {
+    const std::optional<Sighting> arrow = game.See("ForwYear");
+    return arrow && arrow->button;
+  });
+  // A year seven back, an arrow a quarter of a second.
+  for (int year = 0; year < 7; ++year) {
+    game.Tap("ForwYear");
+    for (int frames = 0; frames < 15; ++frames) frame();
+  }
+  game.Tap("CallLoadMainSceneButton");
+  until([] { return Scenes::Active().name == "EntranceTutorial" && !IsTransitionRunning(); });
+  for (int frames = 0; frames < 120; ++frames) frame();
+  return longest;
+}
+
 /// Visits every scene at both levels and writes each way that they draw to `file`, for the warm-up.
 void RecordWays(Driver& game, const std::vector<std::string>& scenes, const std::filesystem::path& file) {
   WarmUp::Record();
@@ -153,7 +185,8 @@ void RecordWays(Driver& game, const std::vector<std::string>& scenes, const std:
 
 /// In a process of its own, so that its memory is its own. A `cold` one starts with an empty shader cache,
 /// as on a machine where the game has never run.
-void Apart(DriverOptions options, const std::function<void(Driver&)>& measure, bool cold = false) {
+void Apart(DriverOptions options, const std::function<void(Driver&)>& measure, bool cold = false,
+           bool settle = true) {
   options.dataDir = std::filesystem::temp_directory_path() / fmt::format("pelora-bench-{}", getpid());
   const std::filesystem::path shaders = options.dataDir.string() + "-shaders";
   std::fflush(stdout);
@@ -161,7 +194,7 @@ void Apart(DriverOptions options, const std::function<void(Driver&)>& measure, b
     if (cold) setenv("MESA_SHADER_CACHE_DIR", shaders.c_str(), 1);
     {
       Driver game(options);
-      game.Step(kSettleSeconds);
+      if (settle) game.Step(kSettleSeconds);
       measure(game);
     }
     std::fflush(stdout);
@@ -216,6 +249,15 @@ int main(int argc, char** argv) {
     Apart(
         options, [&](Driver& game) { MeasureScene(game, scene, &scene == &scenes.front()); }, cold);
   }
+  DriverOptions fromTheStart = options;
+  fromTheStart.scene.clear();
+  Apart(
+      fromTheStart,
+      [](Driver& game) {
+        fmt::print("a first run, from the logos over the age gate into the house: longest frame {:.0f} ms\n",
+                   FirstRun(game));
+      },
+      cold, false);
   if (changes > 0) Apart(options, [&](Driver& game) { MeasureGrowth(game, scenes, changes); });
   if (starts > 0) MeasureFirstPicture(BuiltProgram("pelora"), starts);
 }

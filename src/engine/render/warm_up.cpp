@@ -232,7 +232,7 @@ struct State {
   size_t preferredApplied = 0;
   std::unique_ptr<Scratch> scratch;
   std::vector<Follower> followers;
-  std::optional<int> followedLevel;
+  std::optional<int> followedLevel, blitLevel;
   std::set<std::tuple<std::string, int, Way>> recorded;
 
   ~State() {
@@ -404,6 +404,16 @@ void WarmAlone(const Clock::time_point start) {
   }
 }
 
+/// The rasteriser compiles what a blit takes too, in each context and for no cache: the picture drawn with
+/// samples is copied into one without, as the game does at the end of a smooth frame.
+void Blit(int level) {
+  std::set<int> samples;
+  for (const Listed& listed : state->ahead.pending) {
+    if (listed.level == level && listed.way.samples > 0) samples.insert(listed.way.samples);
+  }
+  for (const int count : samples) state->scratch->Target(count).CopyTo(state->scratch->Target(0));
+}
+
 /// Warms what it can for a share of this frame: behind the thread once it is done, or alone.
 void WarmSome() {
   const auto start = Clock::now();
@@ -413,6 +423,10 @@ void WarmSome() {
   if (!state->scratch) state->scratch = std::make_unique<Scratch>();
 
   warming = true;
+  if (const int level = Application::QualityLevel(); state->blitLevel != level) {
+    state->blitLevel = level;
+    Blit(level);
+  }
   if (state->ahead.alone) {
     WarmAlone(start);
   } else {
