@@ -234,6 +234,7 @@ struct State {
   std::vector<Follower> followers;
   std::optional<int> followedLevel, blitLevel;
   std::set<std::tuple<std::string, int, Way>> recorded;
+  std::thread::id recorder;
 
   ~State() {
     if (ahead.thread.joinable()) {
@@ -243,11 +244,10 @@ struct State {
   }
 };
 RunStatic<State> state;
-/// While this thread draws a way of the warm-up's own, which is not to be recorded.
-thread_local bool warming = false;
+/// While the game's thread draws a way of the warm-up's own, which is not to be recorded.
+bool warming = false;
 
 void CompileAhead(const std::stop_token& stop, Ahead& ahead, int level, const std::shared_ptr<Host>& host) {
-  warming = true;
   // Behind the game's frames, and so are the rasteriser's threads that its context starts.
   setpriority(PRIO_PROCESS, 0, kPoliteness);
   const std::shared_ptr<void> context = host->BeginDrawingOnThisThread();
@@ -506,11 +506,15 @@ size_t Left() {
 }
 
 void NoteDraw() {
-  if (warming || !state->recording) return;
+  // Only what the game's thread draws: the warm-up's own thread is not asked.
+  if (warming || !state->recording || std::this_thread::get_id() != state->recorder) return;
   state->recorded.emplace(Scenes::Active().name, Application::QualityLevel(), Current());
 }
 
-void Record() { state->recording = true; }
+void Record() {
+  state->recording = true;
+  state->recorder = std::this_thread::get_id();
+}
 
 std::vector<std::string> Recorded() {
   std::vector<std::string> lines;
