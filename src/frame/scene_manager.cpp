@@ -124,8 +124,8 @@ Routine SceneManager::Load(std::string sceneName, LoadSceneMode mode, Transition
   load->allowActivation = !transition;
   const double covered = Time::UnscaledNow();
   while (!load->isDone) {
-    load->allowActivation |= load->progress >= 0.9f && (WarmUp::Ready(sceneName) ||
-                                                        Time::UnscaledNow() - covered > kLongestWarmUp);
+    load->allowActivation |= load->progress >= 0.9f &&
+                             (WarmUp::Ready(sceneName) || Time::UnscaledNow() - covered > kLongestWarmUp);
     co_await NextFrame();
   }
   if (transition) co_await Uncover(transition);

@@ -197,14 +197,13 @@ void Draw(const Way& way, GLuint program, Scratch& scratch) {
 /// and the game's own context follows it under the covers.
 struct Ahead {
   std::mutex lock;
-  std::vector<Listed> pending;  ///< In the order to warm them.
-  std::set<Way> compiled;       ///< By the thread.
-  std::vector<Way> order;       ///< The same, in the order that the thread compiled them at `level`.
-  Clock::time_point finished;
+  std::vector<Listed> pending;                ///< In the order to warm them.
+  std::set<Way> compiled;                     ///< By the thread.
+  std::set<std::pair<int, Way>> order;        ///< What the thread has compiled for each level.
+  std::map<int, Clock::time_point> finished;  ///< The levels that the thread is done with, and when.
   bool running = false;
   /// There is no context for the thread, and the game's own compiles everything.
   bool alone = false;
-  int level = 0;  ///< Of the last thread.
   std::jthread thread;
 };
 
@@ -247,43 +246,53 @@ RunStatic<State> state;
 /// While the game's thread draws a way of the warm-up's own, which is not to be recorded.
 bool warming = false;
 
-void CompileAhead(const std::stop_token& stop, Ahead& ahead, int level, const std::shared_ptr<Host>& host) {
+/// The present level's ways first, then the others', so that a change of level finds them compiled too.
+void CompileAhead(const std::stop_token& stop, Ahead& ahead, std::vector<int> levels,
+                  const std::shared_ptr<Host>& host) {
   // Behind the game's frames, and so are the rasteriser's threads that its context starts.
   setpriority(PRIO_PROCESS, 0, kPoliteness);
   const std::shared_ptr<void> context = host->BeginDrawingOnThisThread();
   if (context) {
     Scratch scratch;
-    while (!stop.stop_requested()) {
-      std::optional<Way> next;
-      {
-        const std::scoped_lock locked(ahead.lock);
-        for (const Listed& listed : ahead.pending) {
-          if (listed.level == level && !ahead.compiled.contains(listed.way)) {
+    for (const int level : levels) {
+      while (!stop.stop_requested()) {
+        std::optional<Way> next;
+        {
+          const std::scoped_lock locked(ahead.lock);
+          for (const Listed& listed : ahead.pending) {
+            if (listed.level != level || ahead.order.contains({level, listed.way})) continue;
+            // One compiled for the other level serves this one.
+            if (ahead.compiled.contains(listed.way)) {
+              ahead.order.insert({level, listed.way});
+              continue;
+            }
             next = listed.way;
             break;
           }
         }
+        if (!next) break;
+        // A program for each way: see `Follower`.
+        const GLuint program = glCreateProgram();
+        try {
+          BuildProgram(program, next->vertex, next->fragment, next->features);
+        } catch (const std::exception&) {
+          // The game's own context says why, when it meets the program.
+        }
+        Draw(*next, program, scratch);
+        glFinish();
+        glDeleteProgram(program);
+        const std::scoped_lock locked(ahead.lock);
+        ahead.compiled.insert(*next);
+        ahead.order.insert({level, *next});
       }
-      if (!next) break;
-      // A program for each way: see `Follower`.
-      const GLuint program = glCreateProgram();
-      try {
-        BuildProgram(program, next->vertex, next->fragment, next->features);
-      } catch (const std::exception&) {
-        // The game's own context says why, when it meets the program.
-      }
-      Draw(*next, program, scratch);
-      glFinish();
-      glDeleteProgram(program);
+      if (stop.stop_requested()) break;
       const std::scoped_lock locked(ahead.lock);
-      ahead.compiled.insert(*next);
-      ahead.order.push_back(*next);
+      ahead.finished[level] = Clock::now();
     }
   }
   const std::scoped_lock locked(ahead.lock);
   ahead.running = false;
   ahead.alone = !context;
-  ahead.finished = Clock::now();
 }
 
 Way Current() {
@@ -357,9 +366,10 @@ void PutPreferredFirst() {
 }
 
 /// A follower for each program that the thread compiled ways for, once it is done.
-void LineUpFollowers(const Ahead& ahead) {
+void LineUpFollowers(const Ahead& ahead, int level) {
   state->followers.clear();
-  for (const Way& way : ahead.order) {
+  for (const auto& [compiledFor, way] : ahead.order) {
+    if (compiledFor != level) continue;
     auto follower = std::ranges::find_if(state->followers, [&](const Follower& f) {
       const Way& first = f.ways.front();
       return first.vertex == way.vertex && first.fragment == way.fragment && first.features == way.features;
@@ -433,7 +443,8 @@ void WarmSome() {
     Follow(start);
   }
   warming = false;
-  std::erase_if(state->ahead.pending, [](const Listed& listed) { return state->warmed.contains(listed.way); });
+  std::erase_if(state->ahead.pending,
+                [](const Listed& listed) { return state->warmed.contains(listed.way); });
 
   glDisable(GL_STENCIL_TEST);
   Switch(GL_SCISSOR_TEST, scissored);
@@ -469,21 +480,21 @@ void Step() {
   std::unique_lock locked(ahead.lock);
   PutPreferredFirst();
   const int level = Application::QualityLevel();
-  // Again when the quality level has changed since.
-  const bool compiledAtLevel = std::exchange(state->started, true) && ahead.level == level;
-  if (!ahead.running && !ahead.alone && !compiledAtLevel && LeftAt(level) > 0) {
+  state->started = true;
+  if (!ahead.running && !ahead.alone && !ahead.finished.contains(level) && LeftAt(level) > 0) {
     ahead.running = true;
-    ahead.level = level;
-    ahead.order.clear();
-    ahead.thread = std::jthread(CompileAhead, std::ref(ahead), level, GetPlatform().host);
+    const std::vector levels = {level, level == 0 ? 1 : 0};
+    ahead.thread = std::jthread(CompileAhead, std::ref(ahead), levels, GetPlatform().host);
   }
   if (!covered || LeftAt(level) == 0) return;
   if (!ahead.alone) {
-    // The game's context follows the thread once it is done, and its cache has written what it compiled.
-    if (ahead.running || ahead.level != level || now - ahead.finished < kWriting) return;
+    // The game's context follows the thread once it is done with the level, and its cache has written what
+    // it compiled.
+    const auto finished = ahead.finished.find(level);
+    if (finished == ahead.finished.end() || now - finished->second < kWriting) return;
     if (state->followedLevel != level) {
       state->followedLevel = level;
-      LineUpFollowers(ahead);
+      LineUpFollowers(ahead, level);
     }
   }
   WarmSome();
