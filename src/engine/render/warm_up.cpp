@@ -388,10 +388,9 @@ void Follow(const Clock::time_point start) {
       const Way& first = follower.ways.front();
       follower.linked = true;
       follower.program = Program::Find(first.vertex, first.fragment, first.features);
+      if (follower.program) follower.successor = follower.program->MakeSuccessor();
       // One that does not link draws nothing, and has nothing to wait for.
-      if (follower.program && !(follower.successor = follower.program->MakeSuccessor())) {
-        follower.program = nullptr;
-      }
+      if (!follower.successor) follower.program = nullptr;
     }
     while (follower.program && follower.met < follower.ways.size() && Clock::now() - start < kShare) {
       Draw(follower.ways[follower.met++], follower.successor, *state->scratch);
