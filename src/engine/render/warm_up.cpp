@@ -414,13 +414,17 @@ void WarmAlone(const Clock::time_point start) {
 }
 
 /// The rasteriser compiles what a blit takes too, in each context and for no cache: the picture drawn with
-/// samples is copied into one without, as the game does at the end of a smooth frame.
+/// samples is copied into one without, as the game does at the end of a smooth frame. What it compiles for a
+/// copy depends on whether the picture's sides are powers of two, so these have the screen's.
 void Blit(int level) {
   std::set<int> samples;
   for (const Listed& listed : state->ahead.pending) {
     if (listed.level == level && listed.way.samples > 0) samples.insert(listed.way.samples);
   }
-  for (const int count : samples) state->scratch->Target(count).CopyTo(state->scratch->Target(0));
+  const auto side = [](float screen) { return IsPowerOfTwo(GLint(screen)) ? kTargetSize : kTargetSize - 2; };
+  const Int2 size(side(Screen::Size().x), side(Screen::Size().y));
+  const Framebuffer single(size, 0);
+  for (const int count : samples) Framebuffer(size, count).CopyTo(single);
 }
 
 /// Warms what it can for a share of this frame: behind the thread once it is done, or alone.
