@@ -18,6 +18,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "frame/ads_manager.h"
 #include "frame/scene_manager.h"
 #include "support/pixels.h"
@@ -359,6 +360,31 @@ TEST_P(APictureDrawnPieceByPiece, IsTheWholeOne) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, APictureDrawnPieceByPiece, testing::ValuesIn(PlayableScenes()),
                          [](const testing::TestParamInfo<std::string>& scene) { return scene.param; });
+
+// A scene's first picture brings many new glyphs at once, whose fields are worked out side by side; they must
+// be the fields that one glyph at a time would have had, each in its own place.
+TEST_F(DrawingTest, GlyphsWorkedOutTogetherAreThoseWorkedOutOneByOne) {
+  const std::string words = "Quick brown foxes jump 0123456789!";
+  const auto picture = [&](bool oneByOne) {
+    StartWith([](Object& scene) {
+      AddFlatCamera(scene);
+      Object& canvas = scene.AddChild("Canvas").Add<Canvas>().object;
+      AddText(canvas, "Words", "", 40, {500, 200});
+    });
+    Text& text = The<Text>();
+    for (size_t shown = 1; oneByOne && shown < words.size(); ++shown) {
+      text.text = words.substr(0, shown);
+      game->Step(0, true);
+    }
+    text.text = words;
+    game->Step(0, true);
+    return Screen::Capture();
+  };
+  const Bitmap together = picture(false), alone = picture(true);
+  // The words are there, and not one glyph is out of place.
+  EXPECT_GT(Differing(together, Bitmap(together.width, together.height, together.pixels[0])), 1000u);
+  EXPECT_EQ(Differing(together, alone), 0u);
+}
 
 // Under a cover the warm-up draws every listed way of the quality level, off screen; the game's programs,
 // taken over by copies linked anew, then draw the very picture that they drew before, and the partial

@@ -15,6 +15,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/core/run_static.h"
+#include "engine/pace.h"
 #include "engine/platform.h"
 #include "engine/render/gl.h"
 #include "engine/render/mesh.h"
@@ -489,7 +490,10 @@ void Step() {
     const std::vector levels = {level, level == 0 ? 1 : 0};
     ahead.thread = std::jthread(CompileAhead, std::ref(ahead), levels, GetPlatform().host);
   }
-  if (!covered || LeftAt(level) == 0) return;
+  // A resting scene has room in its frames for following the thread, which finds what it compiled; alone,
+  // the game's context compiles each way itself, for longer than a frame, and waits for a cover.
+  const bool room = covered || (Pace::IsResting() && !ahead.alone);
+  if (!room || LeftAt(level) == 0) return;
   if (!ahead.alone) {
     // The game's context follows the thread once it is done with the level, and its cache has written what
     // it compiled.

@@ -1,7 +1,8 @@
 // The software rasteriser, and many a graphics driver, compiles a program anew for each way that it is drawn:
 // its blending, depth and stencil, the kinds of texture that it reads and the samples of its target. The
 // first frame that draws a new way waits for that. This draws each way that the scenes draw once, off screen,
-// while something covers the screen, so that no scene meets one for the first time.
+// while something covers the screen, so that no scene meets one for the first time. A scene at rest, with
+// room in its frames, takes its share too.
 //
 // The ways are listed in assets/shaders/warm_up.txt, by scene; `pelora-bench --record-ways` writes it.
 #pragma once
@@ -15,7 +16,8 @@ namespace pelora::WarmUp {
 /// Something covers the screen in this frame (the logos, the age gate, a curtain), and `nextScene`'s ways,
 /// when named, are to come before the rest.
 void Request(std::string_view nextScene = {});
-/// After a frame has been shown: if a cover asked for it, draws a few of the ways still cold.
+/// After a frame has been shown: if a cover asked for it, or the scene rests and the ways were compiled on
+/// the thread, draws a few of the ways still cold.
 void Step();
 /// Whether every listed way of `scene`, at the present quality level, is drawn; or the warm-up has not
 /// begun and will not hold anything up.

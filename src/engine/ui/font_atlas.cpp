@@ -1,6 +1,9 @@
 #include "engine/ui/font_atlas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <future>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/core/run_static.h"
@@ -68,6 +71,23 @@ std::vector<uint8_t> DistanceField(const Bitmap& ink) {
   return field;
 }
 
+/// The fields of many glyphs at once, as a scene's first picture wants them, side by side on the processor's
+/// cores: each takes a millisecond or two.
+std::vector<std::vector<uint8_t>> WorkOut(const std::vector<std::pair<Int2, Bitmap>>& glyphs) {
+  std::vector<std::vector<uint8_t>> fields(glyphs.size());
+  const size_t workers = std::min<size_t>(glyphs.size(), std::max(1u, std::thread::hardware_concurrency()));
+  const auto work = [&](size_t first) {
+    for (size_t i = first; i < glyphs.size(); i += workers) fields[i] = DistanceField(glyphs[i].second);
+  };
+  std::vector<std::future<void>> others;
+  for (size_t worker = 1; worker < workers; ++worker) {
+    others.push_back(std::async(std::launch::async, work, worker));
+  }
+  work(0);
+  for (std::future<void>& other : others) other.get();
+  return fields;
+}
+
 /// Fields are worked out only when they are about to be drawn.
 class Atlas final : public Texture {
  public:
@@ -95,11 +115,15 @@ class Atlas final : public Texture {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!texture) Create();
     glBindTexture(GL_TEXTURE_2D, texture);
-    for (const auto& [place, ink] : std::exchange(waiting, {})) {
+    if (waiting.empty()) return;
+    const auto glyphs = std::exchange(waiting, {});
+    const std::vector<std::vector<uint8_t>> fields = WorkOut(glyphs);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+      const auto& [place, ink] = glyphs[i];
       const Int2 size = FieldSize(ink);
-      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
       glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE,
-                      DistanceField(ink).data());
+                      fields[i].data());
     }
   }
 
