@@ -47,6 +47,7 @@ Game::~Game() {
 
 bool Game::Frame(float seconds, bool draw) {
   if (inBackground) return false;
+  frameBegan = std::chrono::steady_clock::now();
   Time::Advance(seconds);
   Scenes::AdvanceLoads();
   Canvas::FitAll();
@@ -67,7 +68,7 @@ bool Game::Frame(float seconds, bool draw) {
   const bool due = Pace::TakeFrame(seconds);
   if (draw && due && Rendering::DrawScreen()) {
     Rendering::CopyScreenToWindow();
-    WarmUp::Step();
+    WarmUp::Step(frameBegan);
   }
   Routines::StepEndOfFrame();
   Preferences::Commit();
@@ -85,7 +86,7 @@ void Game::RunFixedSteps() {
 void Game::DrawAndFinish() {
   if (!Rendering::DrawScreen()) return;
   Rendering::WaitUntilDrawn();
-  WarmUp::Step();
+  WarmUp::Step(frameBegan);
 }
 
 void Game::SetInBackground(bool background) {

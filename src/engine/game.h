@@ -1,6 +1,8 @@
 // One run of the game: takes the platform, steps frames, and leaves nothing behind. One at a time.
 #pragma once
 
+#include <chrono>
+
 #include "engine/platform.h"
 
 namespace pelora {
@@ -26,6 +28,8 @@ class Game {
   void RunFixedSteps();
 
   Platform platform;
+  /// When the last frame began, which the warm-up takes what is left of.
+  std::chrono::steady_clock::time_point frameBegan;
   float unsimulated = 0;
   bool inBackground = false;
 };

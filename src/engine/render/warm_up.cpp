@@ -28,8 +28,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kList = "shaders/warm_up.txt";
-/// Of a frame under a cover, what the warm-up may take, besides the way under way when it runs out.
-constexpr auto kShare = std::chrono::milliseconds(12);
+/// Of a frame, what the warm-up may take, besides the way under way when it runs out; and no more than brings
+/// the frame to `kFrame`, two frames at 60 a second. Under a cover it takes `kLeast` even of a longer frame,
+/// so that a slow machine's covers still see the warm-up through.
+constexpr auto kShare = std::chrono::milliseconds(12), kFrame = std::chrono::milliseconds(33),
+               kLeast = std::chrono::milliseconds(2);
 constexpr int kTargetSize = 8;
 /// After the first picture, before the warm-up begins.
 constexpr auto kQuietStart = std::chrono::milliseconds(500);
@@ -380,10 +383,10 @@ void LineUpFollowers(const Ahead& ahead, int level) {
   }
 }
 
-/// Takes the next steps of the followers, one program after another.
-void Follow(const Clock::time_point start) {
+/// Takes the next steps of the followers, one program after another, until `end`.
+void Follow(const Clock::time_point end) {
   for (Follower& follower : state->followers) {
-    if (Clock::now() - start >= kShare) return;
+    if (Clock::now() >= end) return;
     if (follower.met == follower.ways.size()) continue;
     if (!follower.linked) {
       const Way& first = follower.ways.front();
@@ -393,7 +396,7 @@ void Follow(const Clock::time_point start) {
       // One that does not link draws nothing, and has nothing to wait for.
       if (!follower.successor) follower.program = nullptr;
     }
-    while (follower.program && follower.met < follower.ways.size() && Clock::now() - start < kShare) {
+    while (follower.program && follower.met < follower.ways.size() && Clock::now() < end) {
       Draw(follower.ways[follower.met++], follower.successor, *state->scratch);
     }
     if (!follower.program) follower.met = follower.ways.size();
@@ -403,10 +406,10 @@ void Follow(const Clock::time_point start) {
   }
 }
 
-/// Without a thread, warms the ways in the order of the list with the game's own programs.
-void WarmAlone(const Clock::time_point start) {
+/// Without a thread, warms the ways in the order of the list with the game's own programs, until `end`.
+void WarmAlone(const Clock::time_point end) {
   for (const Listed& listed : state->ahead.pending) {
-    if (Clock::now() - start >= kShare) return;
+    if (Clock::now() >= end) return;
     if (listed.level != Application::QualityLevel() || !state->warmed.insert(listed.way).second) continue;
     if (const Program* program = Program::Find(listed.way.vertex, listed.way.fragment, listed.way.features)) {
       Draw(listed.way, program->OffScreenHandle(), *state->scratch);
@@ -428,23 +431,22 @@ void Blit(int level) {
   for (const int count : samples) Framebuffer(size, count).CopyTo(single);
 }
 
-/// Warms what it can for a share of this frame: behind the thread once it is done, or alone.
-void WarmSome() {
-  const auto start = Clock::now();
+/// Warms what it can from `start` until `end`: behind the thread once it is done, or alone.
+void WarmSome(const Clock::time_point start, const Clock::time_point end) {
   const GLint framebuffer = Get(GL_FRAMEBUFFER_BINDING);
   const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
   glDisable(GL_SCISSOR_TEST);
   if (!state->scratch) state->scratch = std::make_unique<Scratch>();
 
   warming = true;
-  if (const int level = Application::QualityLevel(); state->blitLevel != level) {
+  // The copy compiles for longer than a frame lasts, and so has a frame of its own, one with its share whole.
+  if (const int level = Application::QualityLevel(); state->blitLevel != level && end - start >= kShare) {
     state->blitLevel = level;
     Blit(level);
-  }
-  if (state->ahead.alone) {
-    WarmAlone(start);
+  } else if (state->ahead.alone) {
+    WarmAlone(end);
   } else {
-    Follow(start);
+    Follow(end);
   }
   warming = false;
   std::erase_if(state->ahead.pending,
@@ -471,7 +473,7 @@ void Request(std::string_view nextScene) {
   }
 }
 
-void Step() {
+void Step(const Clock::time_point frameBegan) {
   const auto now = Clock::now();
   if (!state->firstShown) state->firstShown = now;
   const bool covered = std::exchange(state->requested, false);
@@ -504,7 +506,9 @@ void Step() {
       LineUpFollowers(ahead, level);
     }
   }
-  WarmSome();
+  const auto end = std::min(now + kShare, std::max(frameBegan + kFrame, covered ? now + kLeast : now));
+  if (end <= now) return;
+  WarmSome(now, end);
   if (LeftAt(level) == 0) state->scratch.reset();
 }
 

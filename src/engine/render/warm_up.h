@@ -7,6 +7,7 @@
 // The ways are listed in assets/shaders/warm_up.txt, by scene; `pelora-bench --record-ways` writes it.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,9 @@ namespace pelora::WarmUp {
 /// Something covers the screen in this frame (the logos, the age gate, a curtain), and `nextScene`'s ways,
 /// when named, are to come before the rest.
 void Request(std::string_view nextScene = {});
-/// After a frame has been shown: if a cover asked for it, or the scene rests and the ways were compiled on
-/// the thread, draws a few of the ways still cold.
-void Step();
+/// After a frame that began at `frameBegan` has been shown: if a cover asked for it, or the scene rests and
+/// the ways were compiled on the thread, draws a few of the ways still cold, in what is left of the frame.
+void Step(std::chrono::steady_clock::time_point frameBegan);
 /// Whether every listed way of `scene`, at the present quality level, is drawn; or the warm-up has not
 /// begun and will not hold anything up.
 bool Ready(std::string_view scene);
