@@ -8,6 +8,7 @@
 #include "engine/assets/model.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/pace.h"
 #include "engine/render/damage.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -414,6 +415,22 @@ TEST_F(DrawingTest, TheWarmUpDrawsEveryListedWayAndLeavesThePictureAlone) {
     EXPECT_EQ(Differing(whole, before), 0u) << scene;
     Time::SetScale(1);
   }
+}
+
+// A room at rest has room in its frames: it follows the warm-up's thread without waiting for a cover, so that
+// the first curtain out of it meets none of its ways for the first time either.
+TEST_F(DrawingTest, ARestingRoomTakesTheWarmUpWithoutACover) {
+  Start("Entrance");
+  bool rested = false;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        game->Step(1.0f / 60, true);
+        rested |= Pace::IsResting();
+        return WarmUp::Left() == 0;
+      },
+      60));
+  EXPECT_TRUE(rested);
+  EXPECT_FALSE(SceneManager::IsTransitionRunning());
 }
 
 // A curtain stays closed until the scene behind it has had its ways drawn, so that its first frames meet
