@@ -198,7 +198,7 @@ void Draw(const Way& way, GLuint program, Scratch& scratch) {
 
 /// The rasteriser keeps what it compiles on disk, and what one context compiled another then reads back
 /// in a fraction of the time. So a thread of its own compiles each way first, where it holds up no frame,
-/// and the game's own context follows it under the covers.
+/// and the game's own context follows it under the covers, or while a room rests.
 struct Ahead {
   std::mutex lock;
   std::vector<Listed> pending;                ///< In the order to warm them.
